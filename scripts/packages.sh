@@ -1,0 +1,30 @@
+# Debian packages the project needs, by purpose, and the one routine that installs the missing
+# ones. Sourced by the other scripts.
+
+# To build and run the program.
+GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# To run the program in a window of its own on a machine without a desktop.
+GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
+# To build and run every test.
+GRADUNG_TEST_PACKAGES=(libgtest-dev libbenchmark-dev hunspell hunspell-de-de)
+
+# ensure_packages PKG...: installs those of the packages that are not installed yet, and nothing
+# when all are there (no apt-get call at all, so a second run is quick).
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Needs root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing Debian packages: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

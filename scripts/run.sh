@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the program (optimised) and starts it in data/, beside the word list it ships with.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}"
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target gradung
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): start it from a desktop session, or under xvfb-run." >&2
+    exit 1
+fi
+cd data
+exec ../build/release/src/app/gradung

@@ -1,0 +1,23 @@
+// UTF-8 text routines. A character is a Unicode code point; a byte that does not begin a
+// complete UTF-8 sequence (a lead byte followed by the right number of continuation bytes)
+// counts as one character of its own. Positions count from 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gradung {
+
+// Number of characters in s.
+int32_t UTF8Length(const std::string& s);
+
+// The count characters that begin at character position start (counting from 1). A start
+// before the first character or a count below 1 gives the empty text; a count past the end
+// stops at the end.
+std::string UTF8Copy(const std::string& s, int32_t start, int32_t count);
+
+// s without the trim characters at either end: U+0000..U+0020, U+007F..U+00A0, U+2007, U+200E,
+// U+200F, U+2026 and U+FEFF. Trim characters inside the text stay.
+std::string UTF8Trim(const std::string& s);
+
+} // namespace gradung
