@@ -1,0 +1,1 @@
+#include "platform/utf8.h"
