@@ -1,11 +1,11 @@
 #include "gradung_u1.h"
 
-#include <QFont>
-#include <QPalette>
-
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shell.h"
+
+#include <QFont>
+#include <QPalette>
 
 #ifndef GRADUNG_VERSION
 #error "GRADUNG_VERSION comes from the build (the project version)"
@@ -251,8 +251,7 @@ void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"",
-               "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
                QMessageBox::Information);
 }
 
@@ -323,13 +322,11 @@ void TfGradung::AskQuestion() {
     bool fits = false;
     while (!fits) {
         iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
-        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory;
-             ++candidates) {
+        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
             do {
                 iAdjective = random.Random(count);
             } while (asked(iAdjective));
-            fits = FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, endingKind,
-                                ending);
+            fits = FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, endingKind, ending);
         }
     }
     const TAdjective& entry = aAdjectives[iAdjective];

@@ -1,14 +1,14 @@
 // The main window: the quiz's whole state and every handler of its menu and button.
 #pragma once
 
+#include "list/adjectives.h"
+#include "platform/random.h"
+#include "ui_gradung.h"
+
 #include <QMainWindow>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "list/adjectives.h"
-#include "platform/random.h"
-#include "ui_gradung.h"
 
 namespace gradung {
 

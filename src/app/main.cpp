@@ -1,9 +1,9 @@
 // Program entry: the application object, the one main window, the event loop.
+#include "gradung_u1.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-
-#include "gradung_u1.h"
 
 namespace {
 

@@ -118,8 +118,8 @@ void RunGuarded(const std::function<void()>& handler) {
 QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::string& message,
                                        QMessageBox::Icon type,
                                        QMessageBox::StandardButtons buttons) {
-    QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message),
-                    buttons, QApplication::activeWindow());
+    QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message), buttons,
+                    QApplication::activeWindow());
     return RunBox(box);
 }
 

@@ -22,10 +22,10 @@ int ScaleFromDesign(int designPixels);
 // leading), so -18 gives 10.8 pt.
 double PointSizeFromDesign(int fontHeight);
 
-// Scales a window built from its layout: its place ("left", "top"), its client size (properties "clientWidth" and
-// "clientHeight" below the menu bar), the geometry of every control in its central widget, every
-// font whose height a "fontHeight" property gives, and the column widths ("columnWidths") and row
-// height of grids.
+// Scales a window built from its layout: its place ("left", "top"), its client size (properties
+// "clientWidth" and "clientHeight" below the menu bar), the geometry of every control in its
+// central widget, every font whose height a "fontHeight" property gives, and the column widths
+// ("columnWidths") and row height of grids.
 void ScaleFromDesign(QWidget* window);
 
 // Runs an event handler; an error that escapes it goes to the standard error box. After OK the
