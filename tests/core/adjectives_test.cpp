@@ -212,6 +212,20 @@ TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
 }
 
+// Root may read any file, so as root the check runs in a child that gives up its rights first.
+TEST_F(ReadAdjectivesTest, UnreadableFileIsAccessDenied) {
+    const auto file = Write("gut\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                std::exit(2);
+            }
+            std::exit(FailureOf(file) == "Access denied" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
     Write("gut\n", "datei");
     EXPECT_EQ(FailureOf(dir_ / "datei" / "adjektive.txt"), "Path not found");
