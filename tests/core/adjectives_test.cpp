@@ -1,6 +1,7 @@
 #include "list/adjectives.h"
 #include "platform/runtime.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
