@@ -1,6 +1,7 @@
 #include "list/adjectives.h"
 #include "platform/runtime.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -210,6 +211,20 @@ TEST_F(ReadAdjectivesTest, MissingFileIsNotFound) {
 TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     std::filesystem::create_directory(dir_ / "adjektive.txt");
     EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
+}
+
+// Root may read any file, so as root the check runs in a child that gives up its rights first.
+TEST_F(ReadAdjectivesTest, UnreadableFileIsAccessDenied) {
+    const auto file = Write("gut\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                std::exit(2);
+            }
+            std::exit(FailureOf(file) == "Access denied" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
