@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gradung {
@@ -211,6 +212,18 @@ TEST_F(ReadAdjectivesTest, MissingFileIsNotFound) {
 TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     std::filesystem::create_directory(dir_ / "adjektive.txt");
     EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
+}
+
+// Neither may keep the start waiting or pass for an empty list: a FIFO without a writer would
+// block a plain open, and a dangling link is as missing as the file it names.
+TEST_F(ReadAdjectivesTest, FifoIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((dir_ / "adjektive.txt").c_str(), 0600), 0);
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Not a regular file");
+}
+
+TEST_F(ReadAdjectivesTest, DanglingLinkIsFileNotFound) {
+    std::filesystem::create_symlink(dir_ / "gone.txt", dir_ / "adjektive.txt");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "File not found");
 }
 
 // Root may read any file, so as root the check runs in a child that gives up its rights first.
