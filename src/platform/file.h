@@ -1,0 +1,27 @@
+// A file opened for reading only, read in blocks, whose failures raise EInOutError with the run
+// time's messages ("File not found", "Access denied", "Disk read error", ...).
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+
+namespace gradung {
+
+class TInputFile {
+public:
+    explicit TInputFile(const std::filesystem::path& file);
+    ~TInputFile(); // closes without a word when Close was not reached, e.g. after an error
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+
+    // Fills buffer with up to size bytes and returns how many; 0 only at the end of the file.
+    size_t Read(char* buffer, size_t size);
+
+    void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace gradung
