@@ -54,15 +54,13 @@ std::string ReplaceChar(const std::string& s, int32_t pos, std::string_view with
 void BuildEst(std::string positive, int32_t endingKind, const std::string& ending,
               std::string& sComparative, std::string& sSuperlative, std::string& sComparative2,
               std::string& sSuperlative2, std::string& sExplanation) {
-    // ending may be the caller's field; read it before the fields are emptied.
-    const std::string matched = ending;
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
     sComparative = positive + "er";
     sComparative2 = sComparative;
     sExplanation = "Bei Adjektiven, ";
 
-    if (endingKind == 1 && matched == "d") {
+    if (endingKind == 1 && ending == "d") {
         sExplanation += "die auf -d enden, bekommt der Superlativ bei einigen von ihnen ein "
                         "zusätliches -e-; ";
         sExplanation += positive;
@@ -79,7 +77,7 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
         sSuperlative = positive + "est";
         sSuperlative2 = stAlsoAllowed ? positive + "st" : sSuperlative;
         sExplanation += "die auf -";
-        sExplanation += matched;
+        sExplanation += ending;
         sExplanation += " enden, bekommt der Superlativ (aus Aussprachegründen) ein zusätliches "
                         "-e- ";
         sExplanation += "und hat damit den Suffix -est. ";
