@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace gradung {
 
@@ -35,43 +36,37 @@ size_t CharSize(const std::string& s, size_t i) {
     return size;
 }
 
-// Byte offset of character position pos (from 1) of s, or s.size() when s is shorter.
-size_t OffsetOf(const std::string& s, int32_t pos) {
-    size_t i = 0;
-    for (int32_t n = 1; n < pos && i < s.size(); ++n) {
+// Byte offset n characters on from offset i, at most s.size().
+size_t Skip(const std::string& s, size_t i, int32_t n) {
+    for (; n > 0 && i < s.size(); --n) {
         i += CharSize(s, i);
     }
     return i;
 }
 
-// The trim characters in their UTF-8 form. Only these exact byte sequences count, so an
-// overlong encoding of a blank is not taken for one.
-bool IsTrimChar(const std::string& s, size_t i, size_t size) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (size == 1) {
-        return b0 <= 0x20 || b0 == 0x7F;
+// The trim characters above U+00A0, in their UTF-8 form.
+constexpr std::array<std::string_view, 5> kWideTrimChars = {
+    "\xE2\x80\x87", // U+2007 figure space
+    "\xE2\x80\x8E", // U+200E left-to-right mark
+    "\xE2\x80\x8F", // U+200F right-to-left mark
+    "\xE2\x80\xA6", // U+2026 horizontal ellipsis
+    "\xEF\xBB\xBF", // U+FEFF byte-order mark
+};
+
+// Whether the character c (one whole character as CharSize cuts it) is a trim character. Only
+// the shortest encodings count, so an overlong encoding of a blank is not taken for one.
+bool IsTrimChar(std::string_view c) {
+    const auto lead = static_cast<unsigned char>(c[0]);
+    switch (c.size()) {
+    case 1:
+        return lead <= 0x20 || lead == 0x7F;
+    case 2: // U+0080..U+00A0
+        return lead == 0xC2 && static_cast<unsigned char>(c[1]) <= 0xA0;
+    case 3:
+        return std::find(kWideTrimChars.begin(), kWideTrimChars.end(), c) != kWideTrimChars.end();
+    default:
+        return false;
     }
-    const auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if (size == 2) {
-        // U+0080..U+00A0
-        return (b0 == 0xC2 && b1 >= 0x80 && b1 <= 0xA0);
-    }
-    if (size == 3) {
-        const auto b2 = static_cast<unsigned char>(s[i + 2]);
-        static constexpr std::array<std::array<unsigned char, 3>, 5> kWide = {{
-            {0xE2, 0x80, 0x87}, // U+2007 figure space
-            {0xE2, 0x80, 0x8E}, // U+200E left-to-right mark
-            {0xE2, 0x80, 0x8F}, // U+200F right-to-left mark
-            {0xE2, 0x80, 0xA6}, // U+2026 horizontal ellipsis
-            {0xEF, 0xBB, 0xBF}, // U+FEFF byte-order mark
-        }};
-        for (const auto& w : kWide) {
-            if (b0 == w[0] && b1 == w[1] && b2 == w[2]) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -88,12 +83,8 @@ std::string UTF8Copy(const std::string& s, int32_t start, int32_t count) {
     if (start < 1 || count < 1) {
         return {};
     }
-    const size_t begin = OffsetOf(s, start);
-    size_t end = begin;
-    for (int32_t n = 0; n < count && end < s.size(); ++n) {
-        end += CharSize(s, end);
-    }
-    return s.substr(begin, end - begin);
+    const size_t begin = Skip(s, 0, start - 1);
+    return s.substr(begin, Skip(s, begin, count) - begin);
 }
 
 std::string UTF8Trim(const std::string& s) {
@@ -103,7 +94,7 @@ std::string UTF8Trim(const std::string& s) {
     size_t end = 0;
     for (size_t i = 0; i < s.size();) {
         const size_t size = CharSize(s, i);
-        if (!IsTrimChar(s, i, size)) {
+        if (!IsTrimChar(std::string_view(s).substr(i, size))) {
             begin = std::min(begin, i);
             end = i + size;
         }
