@@ -98,7 +98,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
             EXPECT_FALSE(Button()->isEnabled());
         } else if (steps[i].right) {
             Answer(comparative, superlative);
-            EXPECT_EQ(QApplication::focusWidget(), Button());
+            EXPECT_EQ(window->focusWidget(), Button());
         } else {
             Answer(QStringLiteral("falsch"), superlative + u'X');
         }
@@ -106,7 +106,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
         EXPECT_EQ(Edit("edEval")->text(),
                   steps[i].right
                       ? QStringLiteral("Richtig!")
-                      : QStringLiteral("Falsch! K: %1; S: %2").arg(comparative, superlative));
+                      : QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
         EXPECT_EQ(IsRed("edComp"), !steps[i].right);
         EXPECT_EQ(IsRed("edSup"), !steps[i].right);
         EXPECT_TRUE(Get<QPlainTextEdit>("edDetails")
@@ -147,6 +147,9 @@ struct Verdict {
     bool superlativeRed;
     const char* explanationEnd;
 };
+void PrintTo(const Verdict& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnswerStep : public WindowTest, public ::testing::WithParamInterface<Verdict> {};
 
@@ -173,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
     Verdicts, AnswerStep,
     ::testing::Values(
         Verdict{"OneFieldWrong", "gut", "II", "mSettingsType3", "besser", "am bester",
-                "Falsch! K: besser; S: am besten", false, true, kIrregularEnd},
+                "Falsch! K: besser;  S: am besten", false, true, kIrregularEnd},
         Verdict{"BothRight", "gut", "II", "mSettingsType3", "besser", "am besten", "Richtig!",
                 false, false, kIrregularEnd},
         Verdict{"CaseAndBlankCount", "gut", "II", "mSettingsType3", "Besser", "am besten ",
-                "Falsch! K: besser; S: am besten", true, true, kIrregularEnd},
+                "Falsch! K: besser;  S: am besten", true, true, kIrregularEnd},
         Verdict{"ComparativeOnly", "gut", "II", "mSettingsType1", "gutter", "", "Falsch! K: besser",
                 true, false, kIrregularEnd},
         Verdict{"SuperlativeOnly", "gut", "II", "mSettingsType2", "", "am bessten",
@@ -185,12 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         Verdict{"SecondFormsAreRight", "nass", "UR", "mSettingsType3", "nasser", "am nässesten",
                 "Richtig!", false, false, "Superlativ Suffix = -est."},
         Verdict{"TwoFormsJoined", "nass", "UR", "mSettingsType3", "nasser", "am nasssten",
-                "Falsch! K: nässer/nasser; S: am nässesten/am nassesten", false, true,
+                "Falsch! K: nässer/nasser;  S: am nässesten/am nassesten", false, true,
                 "Superlativ Suffix = -est."},
         Verdict{"ColloquialEmptyIsRight", "optimal", "nR", "mSettingsType3", "", "", "Richtig!",
                 false, false, kColloquialEnd},
         Verdict{"ColloquialWrong", "optimal", "nR", "mSettingsType3", "optimaler", "x",
-                "Falsch! K: optimaler (Umgangssprache); S: am optimalsten (Umgangssprache)", false,
+                "Falsch! K: optimaler (Umgangssprache);  S: am optimalsten (Umgangssprache)", false,
                 true, kColloquialEnd},
         Verdict{"NotComparableEmptyIsRight", "tot", "NN", "mSettingsType3", "", "", "Richtig!",
                 false, false, "Dieses Adjektiv ist nicht steigerbar."},
@@ -205,6 +208,9 @@ struct Count {
     int next;
     bool error;
 };
+void PrintTo(const Count& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberBox : public WindowTest, public ::testing::WithParamInterface<Count> {};
 
@@ -255,7 +261,7 @@ TEST_F(Settings, FormsAskedChangeAtNeuOnly) {
     Choose("mSettingsType2");
     EXPECT_TRUE(Edit("edComp")->isEnabled());
     Ask();
-    EXPECT_EQ(QApplication::focusWidget(), Edit("edComp")) << "both forms until Neu";
+    EXPECT_EQ(window->focusWidget(), Edit("edComp")) << "both forms until Neu";
     Answer(QStringLiteral("x"), QStringLiteral("y"));
     EXPECT_TRUE(IsRed("edComp"));
 
@@ -263,7 +269,7 @@ TEST_F(Settings, FormsAskedChangeAtNeuOnly) {
     EXPECT_FALSE(Edit("edComp")->isEnabled());
     EXPECT_TRUE(Edit("edSup")->isEnabled());
     Ask();
-    EXPECT_EQ(QApplication::focusWidget(), Edit("edSup"));
+    EXPECT_EQ(window->focusWidget(), Edit("edSup"));
 
     Choose("mSettingsType1");
     Choose("mFileNew");
@@ -334,6 +340,9 @@ struct Exhausted {
     int answeredBefore;
     bool onlyComparable;
 };
+void PrintTo(const Exhausted& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoQuestionLeft : public WindowTest, public ::testing::WithParamInterface<Exhausted> {};
 

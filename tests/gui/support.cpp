@@ -100,14 +100,22 @@ WindowTest::~WindowTest() {
         QDir::setCurrent(previousFolder);
 }
 
-void WindowTest::Start(const std::optional<std::vector<std::string>>& lines) {
+void WindowTest::Start(const std::vector<std::string>& lines) {
     ASSERT_TRUE(folder.isValid());
-    if (lines) {
-        QFile file(folder.filePath(QStringLiteral("adjektive.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const std::string& line : *lines)
-            file.write((line + "\n").c_str());
-    }
+    QFile file(folder.filePath(QStringLiteral("adjektive.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::string& line : lines)
+        file.write((line + "\n").c_str());
+    file.close();
+    Launch();
+}
+
+void WindowTest::StartWithoutList() {
+    ASSERT_TRUE(folder.isValid());
+    Launch();
+}
+
+void WindowTest::Launch() {
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
     window = std::make_unique<TfGradung>();

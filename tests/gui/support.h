@@ -11,12 +11,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 class QAction;
 class QLineEdit;
 class QPushButton;
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace gradung::test {
 
@@ -56,8 +62,10 @@ class WindowTest : public ::testing::Test {
 protected:
     ~WindowTest() override;
 
-    // Writes lines as adjektive.txt (none: no file at all) and starts the window there.
-    void Start(const std::optional<std::vector<std::string>>& lines);
+    // Writes lines as adjektive.txt and starts the window beside it.
+    void Start(const std::vector<std::string>& lines);
+    // Starts the window in a folder without adjektive.txt.
+    void StartWithoutList();
 
     template <typename T> T* Get(const char* name) const {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
@@ -80,6 +88,8 @@ protected:
     std::unique_ptr<TfGradung> window;
 
 private:
+    void Launch();
+
     QString previousFolder;
 };
 

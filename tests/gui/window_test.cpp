@@ -64,7 +64,7 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
 }
 
 TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
-    BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Start(std::nullopt); });
+    BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     EXPECT_EQ(box.text, QStringLiteral("File not found.") + kErrorTail);
@@ -169,6 +169,9 @@ struct Placed {
     const char* name;
     QRect design;
 };
+void PrintTo(const Placed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
 
