@@ -32,6 +32,12 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Labels take the size of their text, from their top left corner on.
+void SetCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(label->sizeHint());
+}
+
 // Red marks a wrong answer; the default colour gives the field back the style's own palette.
 void SetColor(QLineEdit* edit, bool red) {
     if (red) {
@@ -116,6 +122,8 @@ TfGradung::TfGradung(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     SetupControls();
     ScaleFromDesign(this);
+    for (QLabel* label : {Label1, Label2, Label3, laArticle, laQuestion})
+        SetCaption(label, label->text());
 
     Bind(mFileNew, &TfGradung::mFileNewClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
@@ -185,7 +193,7 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     iCorrect = 0;
     std::fill(aAsked.begin(), aAsked.end(), false);
 
-    laQuestion->setText(QStringLiteral("Frage:"));
+    SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
     edArticle->clear();
     edComp->clear();
@@ -295,7 +303,7 @@ void TfGradung::AskQuestion() {
     }
 
     ++iQuestion;
-    laQuestion->setText(ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(iQuestions) + ":"));
+    SetCaption(laQuestion, ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(iQuestions) + ":"));
 
     std::string article;
     if (bArticle) {

@@ -61,6 +61,7 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
 
     Ask();
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
+    EXPECT_EQ(Get<QLabel>("laQuestion")->size(), Get<QLabel>("laQuestion")->sizeHint());
 }
 
 TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
@@ -168,6 +169,7 @@ TEST_F(StartUp, BeendenClosesTheWindowInTheMiddleOfAQuestion) {
 struct Placed {
     const char* name;
     QRect design;
+    bool fitsText = false; // a label: its size follows its text
 };
 void PrintTo(const Placed& c, std::ostream* os) {
     *os << c.name;
@@ -190,24 +192,29 @@ TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
     const Placed& placed = GetParam();
     auto* control = Get<QWidget>(placed.name);
     const double ratio = window->devicePixelRatioF();
-    ExpectOnScreen(control->geometry(), placed.design, ratio, placed.name);
+    const QRect before = control->geometry();
+    QRect design = placed.design;
+    if (placed.fitsText) {
+        EXPECT_EQ(before.size(), control->sizeHint()) << "the whole text is shown";
+        design.setSize(before.size() * 120.0 / 96.0);
+    }
+    ExpectOnScreen(before, design, ratio, placed.name);
 
     // Resizing the window moves nothing.
     window->resize(window->width() + 200, window->height() + 100);
-    ExpectOnScreen(control->geometry(), placed.design, ratio, placed.name);
+    EXPECT_EQ(control->geometry(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Layout,
-    ::testing::Values(Placed{"StaticText1", {185, 8, 518, 30}}, Placed{"Label1", {10, 68, 51, 25}},
-                      Placed{"edPos", {108, 64, 210, 33}}, Placed{"Label2", {10, 108, 91, 25}},
-                      Placed{"edComp", {108, 104, 210, 33}}, Placed{"Label3", {386, 108, 78, 25}},
-                      Placed{"edSup", {470, 104, 210, 33}}, Placed{"laArticle", {386, 68, 50, 25}},
-                      Placed{"edArticle", {470, 64, 210, 33}},
-                      Placed{"edDetails", {10, 208, 670, 122}},
-                      Placed{"edEval", {10, 160, 670, 33}}, Placed{"laQuestion", {738, 64, 46, 23}},
-                      Placed{"sgEval", {738, 104, 145, 120}},
-                      Placed{"btQuestion", {789, 346, 94, 31}}),
+    ::testing::Values(
+        Placed{"StaticText1", {185, 8, 518, 30}}, Placed{"Label1", {10, 68, 51, 25}, true},
+        Placed{"edPos", {108, 64, 210, 33}}, Placed{"Label2", {10, 108, 91, 25}, true},
+        Placed{"edComp", {108, 104, 210, 33}}, Placed{"Label3", {386, 108, 78, 25}, true},
+        Placed{"edSup", {470, 104, 210, 33}}, Placed{"laArticle", {386, 68, 50, 25}, true},
+        Placed{"edArticle", {470, 64, 210, 33}}, Placed{"edDetails", {10, 208, 670, 122}},
+        Placed{"edEval", {10, 160, 670, 33}}, Placed{"laQuestion", {738, 64, 46, 23}, true},
+        Placed{"sgEval", {738, 104, 145, 120}}, Placed{"btQuestion", {789, 346, 94, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LayoutWindow : public WindowTest {};
