@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Require(printed == std::to_string(value));
     } catch (const gradung::EConvertError& error) {
         Require(!expected);
-        Require(error.what() == "\"" + text + "\" is an invalid integer");
+        // what() is a C string: a NUL in the text ends the message there.
+        const std::string message = "\"" + text + "\" is an invalid integer";
+        Require(error.what() == message.substr(0, message.find('\0')));
     }
     return 0;
 }
