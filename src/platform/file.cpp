@@ -6,11 +6,17 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace gradung {
 
 namespace {
 
 const char* const kReadError = "Disk read error";
+const char* const kNotAFile = "Not a regular file";
 
 [[noreturn]] void ThrowOpenError(int error) {
     switch (error) {
@@ -36,20 +42,32 @@ TInputFile::TInputFile(const std::filesystem::path& file) {
     errno = 0;
 #ifdef _WIN32
     file_ = _wfopen(file.c_str(), L"rb");
-#else
-    file_ = std::fopen(file.c_str(), "rb");
-#endif
     if (file_ == nullptr) {
         ThrowOpenError(errno);
     }
-#ifndef _WIN32
-    // A directory opens here and fails only on the first read; Windows refuses it at the open,
-    // so refuse it here too.
+#else
+    // Opened without blocking, so that a FIFO without a writer cannot hang the start; only a
+    // regular file is read. A directory opens here and fails only on the first read, while
+    // Windows refuses it at the open: refuse it here too, with the same message.
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowOpenError(errno);
+    }
     struct stat info {};
-    if (fstat(fileno(file_), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file_);
-        file_ = nullptr;
-        ThrowOpenError(EISDIR);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool directory = S_ISDIR(info.st_mode);
+        close(fd);
+        if (directory) {
+            ThrowOpenError(EISDIR);
+        }
+        throw EInOutError(kNotAFile);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = fdopen(fd, "rb");
+    if (file_ == nullptr) {
+        const int error = errno;
+        close(fd);
+        ThrowOpenError(error);
     }
 #endif
 }

@@ -1,11 +1,13 @@
 #include "list/adjectives.h"
 #include "platform/runtime.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gradung {
@@ -210,6 +212,32 @@ TEST_F(ReadAdjectivesTest, MissingFileIsNotFound) {
 TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     std::filesystem::create_directory(dir_ / "adjektive.txt");
     EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
+}
+
+// Neither may keep the start waiting or pass for an empty list: a FIFO without a writer would
+// block a plain open, and a dangling link is as missing as the file it names.
+TEST_F(ReadAdjectivesTest, FifoIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((dir_ / "adjektive.txt").c_str(), 0600), 0);
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Not a regular file");
+}
+
+TEST_F(ReadAdjectivesTest, DanglingLinkIsFileNotFound) {
+    std::filesystem::create_symlink(dir_ / "gone.txt", dir_ / "adjektive.txt");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "File not found");
+}
+
+// Root may read any file, so as root the check runs in a child that gives up its rights first.
+TEST_F(ReadAdjectivesTest, UnreadableFileIsAccessDenied) {
+    const auto file = Write("gut\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                std::exit(2);
+            }
+            std::exit(FailureOf(file) == "Access denied" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
