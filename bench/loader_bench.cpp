@@ -71,16 +71,31 @@ void BM_CountLineEnds(benchmark::State& state) {
     ReportVolume(state, lines);
 }
 
-BENCHMARK(BM_ReadAdjectives)
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountLineEnds)
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(10'000'000)
-    ->Unit(benchmark::kMillisecond);
+// What merely storing the entries costs, with no file and no parsing: the list sized once, then
+// one entry of two short strings per line. This is the part of the loader's time that the shape of
+// the list itself fixes.
+void BM_StoreEntries(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    const std::string word = "schnell";
+    for (auto _ : state) {
+        TAdjectives list;
+        list.reserve(lines);
+        for (std::size_t i = 0; i < lines; ++i) {
+            list.push_back({word, "RR"});
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+    ReportVolume(state, lines);
+}
+
+// The three list sizes of the comparison: linear cost shows as the same lines per second.
+void ListSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000)->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ReadAdjectives)->Apply(ListSizes);
+BENCHMARK(BM_CountLineEnds)->Apply(ListSizes);
+BENCHMARK(BM_StoreEntries)->Apply(ListSizes);
 
 } // namespace
 } // namespace gradung::bench
