@@ -109,13 +109,12 @@ std::string ExpectedForms(const std::string& first, const std::string& second) {
 } // namespace
 
 std::string FormatCount(int32_t value, const std::string& percent) {
-    std::string text = " " + IntToStr(value);
-    if (value < 10)
-        text = "  " + text;
-    else if (value < 100)
-        text = " " + text;
+    // One blank before every value, two more below 10, one more below 100.
+    const size_t blanks = value < 10 ? 3 : value < 100 ? 2 : 1;
+    std::string text(blanks, ' ');
+    text += IntToStr(value);
     if (!percent.empty())
-        text += "%";
+        text += '%';
     return text;
 }
 
