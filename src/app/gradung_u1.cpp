@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #ifndef GRADUNG_VERSION
 #error "GRADUNG_VERSION comes from the build (the project version)"
