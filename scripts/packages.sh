@@ -7,6 +7,10 @@ GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejav
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
 # To build and run every test.
 GRADUNG_TEST_PACKAGES=(libgtest-dev libbenchmark-dev hunspell hunspell-de-de)
+# To build and run the fuzz targets (scripts/fuzz.sh).
+GRADUNG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# To run the benchmarks: the start-up one watches an X server of its own.
+GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xauth)
 
 # ensure_packages PKG...: installs those of the packages that are not installed yet, and nothing
 # when all are there (no apt-get call at all, so a second run is quick).

@@ -23,6 +23,15 @@ bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
 
+bool IsAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsAsciiTrimChar(char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == '\x7F';
+}
+
 } // namespace
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
@@ -62,18 +71,44 @@ void TAdjectiveParser::EndLine() {
     if (head_.empty()) {
         return; // empty lines give no entry
     }
-    // A line longer than kHeadBytes bytes has more than 15 characters anyway.
-    const bool hasCode = UTF8Length(head_) > kWordField;
-    list_.push_back({UTF8Trim(UTF8Copy(head_, 1, kWordField)),
-                     hasCode ? std::string(tail_, 2) : std::string("RR")});
+    // Bytes of the word field and its trimmed text. Most lines are ASCII, where every byte is a
+    // character and the trim characters are the control bytes, the blank and DEL: those are cut
+    // by bytes, which spares the general routines' passes over the line.
+    size_t field = 0;
+    std::string positive;
+    if (IsAscii(head_)) {
+        field = std::min(head_.size(), static_cast<size_t>(kWordField));
+        size_t begin = 0;
+        size_t end = field;
+        while (begin < end && IsAsciiTrimChar(head_[begin])) {
+            ++begin;
+        }
+        while (end > begin && IsAsciiTrimChar(head_[end - 1])) {
+            --end;
+        }
+        positive.assign(head_, begin, end - begin);
+    } else {
+        const std::string word = UTF8Copy(head_, 1, kWordField);
+        field = word.size();
+        positive = UTF8Trim(word);
+    }
+    // The head holds the first 16 characters of a longer line, so the line has more than 15
+    // exactly when the word field leaves some of the head's bytes over.
+    list_.push_back(
+        {std::move(positive), field < head_.size() ? std::string(tail_, 2) : std::string("RR")});
     head_.clear();
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     list.clear();
     TInputFile input(file);
-    TAdjectiveParser parser(list);
     std::vector<char> buffer(64 * 1024);
+    // A quick first pass over the line ends sizes the list once. Grown entry by entry instead, it
+    // would move every entry at each regrowth, which costs more than the pass, and its peak
+    // memory at the last regrowth would be half as much again as the list.
+    list.reserve(input.CountLines(buffer.data(), buffer.size()));
+    input.Rewind();
+    TAdjectiveParser parser(list);
     for (;;) {
         const size_t got = input.Read(buffer.data(), buffer.size());
         if (got == 0 || !parser.Feed(buffer.data(), got)) {

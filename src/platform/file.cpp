@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <system_error>
@@ -84,6 +85,21 @@ size_t TInputFile::Read(char* buffer, size_t size) {
         throw EInOutError(kReadError);
     }
     return got;
+}
+
+size_t TInputFile::CountLines(char* buffer, size_t size) {
+    size_t lf = 0;
+    size_t cr = 0;
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, size, file_)) > 0) {
+        lf += static_cast<size_t>(std::count(buffer, buffer + got, '\n'));
+        cr += static_cast<size_t>(std::count(buffer, buffer + got, '\r'));
+    }
+    return std::max(lf, cr) + 1;
+}
+
+void TInputFile::Rewind() {
+    std::rewind(file_);
 }
 
 void TInputFile::Close() {
