@@ -168,19 +168,23 @@ void BM_QuestionUsingUpTheList(benchmark::State& state) {
             seconds[size - asked - 1] = quiz.Ask(); // indexed by the entries left before it
         }
     }
-    const auto mean = [&](std::size_t from, std::size_t to) { // entries left in [from, to)
+    // Mean microseconds of the questions asked while from to to - 1 entries were left.
+    const auto report = [&](const std::string& name, std::size_t from, std::size_t to) {
+        if (to > size) {
+            return;
+        }
         double sum = 0;
-        for (std::size_t i = from; i < to && i < size; ++i) {
+        for (std::size_t i = from; i < to; ++i) {
             sum += seconds[i];
         }
-        return sum / static_cast<double>(std::min(to, size) - from) * 1e6;
+        state.counters[name] = sum / static_cast<double>(to - from) * 1e6;
     };
-    state.counters["left_100000_us"] = mean(99'995, 100'000);
-    state.counters["left_10000_us"] = mean(9'995, 10'000);
-    state.counters["left_1000_us"] = mean(995, 1'000);
-    state.counters["left_100_us"] = mean(95, 100);
-    state.counters["left_10_us"] = mean(5, 10);
-    state.counters["handful_us"] = mean(0, 5);
+    report("left_100000_us", 99'995, 100'000);
+    report("left_10000_us", 9'995, 10'000);
+    report("left_1000_us", 995, 1'000);
+    report("left_100_us", 95, 100);
+    report("left_10_us", 5, 10);
+    report("handful_us", 0, 5);
     state.counters["handful_max_us"] =
         *std::max_element(seconds.begin(), seconds.begin() + 5) * 1e6;
 }
