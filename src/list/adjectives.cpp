@@ -4,6 +4,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace gradung {
@@ -30,6 +31,37 @@ bool IsAscii(const std::string& s) {
 
 bool IsAsciiTrimChar(char c) {
     return static_cast<unsigned char>(c) <= 0x20 || c == '\x7F';
+}
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The entries the file holds: its runs of bytes other than CR and LF before the first Ctrl-Z.
+// Empty lines count for nothing, so a file of line ends alone reserves nothing.
+size_t CountEntries(TInputFile& input, std::vector<char>& buffer) {
+    size_t entries = 0;
+    bool afterLineEnd = true; // the file's start counts as one
+    for (;;) {
+        const size_t got = input.ReadQuietly(buffer.data(), buffer.size());
+        if (got == 0) {
+            return entries;
+        }
+        const char* const data = buffer.data();
+        const auto* const ctrlZ = static_cast<const char*>(std::memchr(data, kCtrlZ, got));
+        const size_t size = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - data) : got;
+        if (size > 0) {
+            // A line starts wherever a byte that ends none follows one that does.
+            entries += afterLineEnd && !IsLineEnd(data[0]);
+            for (size_t i = 1; i < size; ++i) {
+                entries += static_cast<size_t>(IsLineEnd(data[i - 1]) && !IsLineEnd(data[i]));
+            }
+            afterLineEnd = IsLineEnd(data[size - 1]);
+        }
+        if (ctrlZ != nullptr) {
+            return entries;
+        }
+    }
 }
 
 } // namespace
@@ -103,10 +135,10 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     list.clear();
     TInputFile input(file);
     std::vector<char> buffer(64 * 1024);
-    // A quick first pass over the line ends sizes the list once. Grown entry by entry instead, it
-    // would move every entry at each regrowth, which costs more than the pass, and its peak
-    // memory at the last regrowth would be half as much again as the list.
-    list.reserve(input.CountLines(buffer.data(), buffer.size()));
+    // A quick first pass counts the entries and sizes the list once. Grown entry by entry
+    // instead, it would move every entry at each regrowth, which costs more than the pass, and its
+    // peak memory at the last regrowth would be half as much again as the list.
+    list.reserve(CountEntries(input, buffer));
     input.Rewind();
     TAdjectiveParser parser(list);
     for (;;) {

@@ -2,7 +2,6 @@
 
 #include "platform/runtime.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <system_error>
@@ -87,15 +86,8 @@ size_t TInputFile::Read(char* buffer, size_t size) {
     return got;
 }
 
-size_t TInputFile::CountLines(char* buffer, size_t size) {
-    size_t lf = 0;
-    size_t cr = 0;
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, size, file_)) > 0) {
-        lf += static_cast<size_t>(std::count(buffer, buffer + got, '\n'));
-        cr += static_cast<size_t>(std::count(buffer, buffer + got, '\r'));
-    }
-    return std::max(lf, cr) + 1;
+size_t TInputFile::ReadQuietly(char* buffer, size_t size) {
+    return std::fread(buffer, 1, size, file_);
 }
 
 void TInputFile::Rewind() {

@@ -18,10 +18,10 @@ public:
     // Fills buffer with up to size bytes and returns how many; 0 only at the end of the file.
     size_t Read(char* buffer, size_t size);
 
-    // Reads on to the end and counts the lines there, as a hint for sizing: the larger of the
-    // counts of LF and of CR bytes, plus one. Raises nothing: where a read fails it stops and
-    // returns what it has, and Rewind lets the next Read meet the failure again.
-    size_t CountLines(char* buffer, size_t size);
+    // Like Read, but raises nothing: a failed read gives 0 as the end of the file does, and
+    // Rewind then lets the next Read meet the failure again. For a first pass whose result is
+    // only a hint.
+    size_t ReadQuietly(char* buffer, size_t size);
 
     // Back to the first byte, with the end-of-file and error state cleared.
     void Rewind();

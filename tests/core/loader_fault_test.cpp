@@ -58,9 +58,27 @@ TEST_F(LoaderFaultTest, RandomBytesLoadAsTheFormatReadsThem) {
         const TAdjectives expected = ExpectedEntries(text);
         EXPECT_EQ(list.size(), expected.size()) << "with Ctrl-Z: " << withCtrlZ;
         EXPECT_TRUE(list == expected) << "with Ctrl-Z: " << withCtrlZ;
+        EXPECT_EQ(list.capacity(), list.size()) << "with Ctrl-Z: " << withCtrlZ;
         if (!withCtrlZ) {
             EXPECT_GT(list.size(), 10000u); // about one line end in 128 bytes
         }
+    }
+}
+
+// The list is sized once from a first pass; empty lines and whatever follows a Ctrl-Z must not
+// make that pass reserve room for entries that never come.
+TEST_F(LoaderFaultTest, ListIsSizedToItsEntriesOnly) {
+    const std::string lineEnds = std::string(500000, '\n') + std::string(500000, '\r');
+    std::string afterCtrlZ = "gut\r\n\x1A";
+    for (int i = 0; i < 100000; ++i) {
+        afterCtrlZ += "a\n";
+    }
+    for (const auto& [text, entries] :
+         {std::pair{lineEnds, std::size_t{0}}, std::pair{afterCtrlZ, std::size_t{1}}}) {
+        TAdjectives list;
+        ReadAdjectives(list, Write(text));
+        EXPECT_EQ(list.size(), entries);
+        EXPECT_EQ(list.capacity(), entries);
     }
 }
 
