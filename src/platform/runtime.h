@@ -33,7 +33,8 @@ std::string IntToStr(int32_t value);
 // range. Anything else throws EConvertError.
 int32_t StrToInt(const std::string& text);
 
-// The nearest whole number; a value exactly halfway between two goes to the even one.
+// The nearest whole number; a value exactly halfway between two goes to the even one. A value
+// beyond the 32-bit range gives the nearest end of it, NaN gives 0.
 int32_t RoundHalfEven(double value);
 
 } // namespace gradung

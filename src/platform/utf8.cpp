@@ -1,1 +1,106 @@
 #include "platform/utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace gradung {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Bytes of the character that begins at s[i]: the length its lead byte announces when that many
+// continuation bytes follow, otherwise 1 (the byte is a character of its own).
+size_t CharSize(const std::string& s, size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    size_t size = 1;
+    if (lead >= 0xC0 && lead <= 0xDF) {
+        size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF7) {
+        size = 4;
+    }
+    if (size == 1 || s.size() - i < size) {
+        return 1;
+    }
+    for (size_t k = 1; k < size; ++k) {
+        if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
+            return 1;
+        }
+    }
+    return size;
+}
+
+// Byte offset n characters on from offset i, at most s.size().
+size_t Skip(const std::string& s, size_t i, int32_t n) {
+    for (; n > 0 && i < s.size(); --n) {
+        i += CharSize(s, i);
+    }
+    return i;
+}
+
+// The trim characters above U+00A0, in their UTF-8 form.
+constexpr std::array<std::string_view, 5> kWideTrimChars = {
+    "\xE2\x80\x87", // U+2007 figure space
+    "\xE2\x80\x8E", // U+200E left-to-right mark
+    "\xE2\x80\x8F", // U+200F right-to-left mark
+    "\xE2\x80\xA6", // U+2026 horizontal ellipsis
+    "\xEF\xBB\xBF", // U+FEFF byte-order mark
+};
+
+// Whether the character c (one whole character as CharSize cuts it) is a trim character. Only
+// the shortest encodings count, so an overlong encoding of a blank is not taken for one.
+bool IsTrimChar(std::string_view c) {
+    const auto lead = static_cast<unsigned char>(c[0]);
+    switch (c.size()) {
+    case 1:
+        return lead <= 0x20 || lead == 0x7F;
+    case 2: // U+0080..U+00A0
+        return lead == 0xC2 && static_cast<unsigned char>(c[1]) <= 0xA0;
+    case 3:
+        return std::find(kWideTrimChars.begin(), kWideTrimChars.end(), c) != kWideTrimChars.end();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int32_t UTF8Length(const std::string& s) {
+    int32_t n = 0;
+    for (size_t i = 0; i < s.size(); i += CharSize(s, i)) {
+        ++n;
+    }
+    return n;
+}
+
+std::string UTF8Copy(const std::string& s, int32_t start, int32_t count) {
+    if (start < 1 || count < 1) {
+        return {};
+    }
+    const size_t begin = Skip(s, 0, start - 1);
+    return s.substr(begin, Skip(s, begin, count) - begin);
+}
+
+std::string UTF8Trim(const std::string& s) {
+    // Segmentation runs left to right, so one pass finds both ends: the text begins at the first
+    // character that is no trim character and ends after the last one.
+    size_t begin = s.size();
+    size_t end = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t size = CharSize(s, i);
+        if (!IsTrimChar(std::string_view(s).substr(i, size))) {
+            begin = std::min(begin, i);
+            end = i + size;
+        }
+        i += size;
+    }
+    return begin < end ? s.substr(begin, end - begin) : std::string();
+}
+
+} // namespace gradung

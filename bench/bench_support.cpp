@@ -1,0 +1,129 @@
+#include "bench_support.h"
+
+#include <array>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+namespace gradung::bench {
+
+namespace {
+
+struct TStockWord {
+    std::string_view word;
+    std::string_view code;
+};
+
+// Every class of the list is represented, with its share roughly as in a real list: mostly
+// regular words of all endings, a few umlaut, irregular, not comparable and colloquial ones.
+constexpr std::array<TStockWord, 48> kStock{{
+    {"schnell", "RR"}, {"klein", "RR"},   {"billig", "RR"},  {"dunkel", "RR"}, {"edel", "RR"},
+    {"teuer", "RR"},   {"sauber", "RR"},  {"bitter", "RR"},  {"leise", "RR"},  {"träge", "RR"},
+    {"müde", "RR"},    {"rund", "RR"},    {"blind", "RR"},   {"heiß", "RR"},   {"süß", "RR"},
+    {"blau", "RR"},    {"frei", "RR"},    {"neu", "RR"},     {"falsch", "RR"}, {"froh", "RR"},
+    {"mild", "RR"},    {"fest", "RR"},    {"breit", "RR"},   {"hübsch", "RR"}, {"lustig", "RR"},
+    {"ruhig", "RR"},   {"bunt", "RR"},    {"spitz", "RR"},   {"fix", "RR"},    {"böse", "RR"},
+    {"schön", "RR"},   {"grün", "RR"},    {"alt", "UU"},     {"jung", "UU"},   {"klug", "UU"},
+    {"warm", "UU"},    {"groß", "UU"},    {"nass", "UR"},    {"gesund", "UR"}, {"fromm", "UR"},
+    {"gut", "II"},     {"hoch", "II"},    {"viel", "II"},    {"tot", "NN"},    {"schwanger", "NN"},
+    {"einzig", "NN"},  {"optimal", "nR"}, {"perfekt", "nR"},
+}};
+
+constexpr std::array<std::string_view, 6> kPrefixes{"", "", "un", "über", "ur", "extra"};
+
+constexpr std::size_t kWordField = 15; // characters before the class code
+
+std::size_t CharCount(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        n += (c & 0xC0) != 0x80;
+    }
+    return n;
+}
+
+// A stock word with a prefix while it stays within 15 bytes, so the word fits a short string.
+std::string DrawWord(uint64_t& state, std::string_view& code) {
+    const TStockWord& stock = kStock[NextRandom(state) % kStock.size()];
+    code = stock.code;
+    std::string word(kPrefixes[NextRandom(state) % kPrefixes.size()]);
+    if (word.size() + stock.word.size() > kWordField || stock.code != "RR") {
+        word.clear();
+    }
+    word += stock.word;
+    return word;
+}
+
+} // namespace
+
+uint64_t NextRandom(uint64_t& state) {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+TScratchDir::TScratchDir() {
+    std::random_device seed;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = base / ("gradung-bench-" + std::to_string(seed()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("no scratch folder could be created under " + base.string());
+}
+
+TScratchDir::~TScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string RealisticLine(uint64_t& state) {
+    std::string_view code;
+    std::string line = DrawWord(state, code);
+    // Regular words often stand alone; every other class needs its code.
+    if (code != "RR" || NextRandom(state) % 3 != 0) {
+        line.append(kWordField - CharCount(line), ' ');
+        line += code;
+    }
+    return line;
+}
+
+void WriteRealisticList(const std::filesystem::path& file, std::size_t lines, uint64_t seed) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    std::string buffer;
+    buffer.reserve(1 << 20);
+    uint64_t state = seed;
+    for (std::size_t i = 0; i < lines; ++i) {
+        buffer += RealisticLine(state);
+        buffer += NextRandom(state) % 2 ? "\r\n" : "\n";
+        if (buffer.size() > (1 << 20) - 64) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
+    }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+TAdjectives RealisticAdjectives(std::size_t count, uint64_t seed) {
+    TAdjectives list;
+    list.reserve(count);
+    uint64_t state = seed;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view code;
+        std::string word = DrawWord(state, code);
+        list.push_back({std::move(word), std::string(code)});
+    }
+    return list;
+}
+
+} // namespace gradung::bench

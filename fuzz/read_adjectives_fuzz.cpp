@@ -1,0 +1,64 @@
+// The word-list file is the program's untrusted input: any bytes at all must load without a
+// crash, a hang or a sanitizer report, and give the entries the file format defines. The plain
+// in-memory reading of the format that the loader tests use checks each entry, so a fault in the
+// loader's buffering or line splitting shows even when it does not crash.
+#include "list/adjectives.h"
+#include "list_model.h"
+#include "platform/runtime.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// The fuzz input becomes the content of a memory-backed file, reached by a path like a list file.
+class TListFile {
+public:
+    TListFile() : fd_(memfd_create("adjektive.txt", 0)) {
+        if (fd_ < 0) {
+            std::abort();
+        }
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    const std::string& Write(const uint8_t* data, std::size_t size) {
+        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size)) {
+            std::abort();
+        }
+        return path_;
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static TListFile file;
+    const std::string& path = file.Write(data, size);
+
+    gradung::TAdjectives list{{"stale", "XX"}}; // whatever the list held must go
+    try {
+        gradung::ReadAdjectives(list, path);
+    } catch (const gradung::EInOutError&) {
+        std::abort(); // a readable regular file must always load
+    }
+
+    const auto expected =
+        gradung::ExpectedEntries(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (list.size() != expected.size()) {
+        std::abort();
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Positive != expected[i].Positive || list[i].Code != expected[i].Code) {
+            std::abort();
+        }
+    }
+    return 0;
+}

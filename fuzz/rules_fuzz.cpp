@@ -1,0 +1,165 @@
+// The rule routines on arbitrary byte strings: positives, codes and endings as a damaged or
+// hostile word list could hand them over. Besides crashes and sanitizer reports this checks the
+// promises the question step relies on: a classification inside its range, at most one category
+// per entry, and builders that write all five fields, leave no form empty except for entries
+// that cannot be compared, give superlative stems ending in "st", and give the same result for the
+// same input whatever the fields held before.
+#include "rules/rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using gradung::TAdjective;
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+struct TFields {
+    std::array<std::string, 5> f; // comparative, superlative, both second forms, explanation
+    bool operator==(const TFields&) const = default;
+};
+
+using TBuilder = std::function<void(TFields&)>;
+
+// Runs a builder twice over fields that hold different leftovers: a field the builder forgets
+// keeps its leftover, and the two results differ.
+TFields Build(const TBuilder& builder) {
+    TFields first{{"leftover 1", "1", "1", "1", "1"}};
+    TFields second{{"", "leftover 2", "2", "2", std::string(100, '2')}};
+    builder(first);
+    builder(second);
+    Require(first == second);
+    return first;
+}
+
+void CheckClassification(const std::string& positive) {
+    int32_t category = -7;
+    int32_t kind = -7;
+    std::string ending = "leftover";
+    gradung::ClassifyEnding(positive, category, kind, ending);
+    Require(category >= 0 && category <= 4);
+    if (category == 4) {
+        static constexpr std::array<std::string_view, 6> kConsonants{"d", "t", "s", "ß", "x", "z"};
+        static constexpr std::array<std::string_view, 3> kDoubleVowels{"au", "ei", "eu"};
+        Require(kind == 1 || kind == 2);
+        const std::span<const std::string_view> table =
+            kind == 1 ? std::span<const std::string_view>(kConsonants) : kDoubleVowels;
+        Require(std::find(table.begin(), table.end(), ending) != table.end());
+        Require(EndsWith(positive, ending));
+    } else {
+        Require(kind == 0 && ending.empty());
+    }
+}
+
+void CheckFits(const TAdjective& entry, bool onlyComparable) {
+    int32_t classified = 0;
+    int32_t classifiedKind = 0;
+    std::string classifiedEnding;
+    gradung::ClassifyEnding(entry.Positive, classified, classifiedKind, classifiedEnding);
+
+    int fitting = 0;
+    for (int32_t category = -1; category <= 8; ++category) {
+        int32_t kind = -7;
+        std::string ending = "leftover";
+        if (!gradung::FitsCategory(category, entry, onlyComparable, kind, ending)) {
+            continue;
+        }
+        Require(category >= 0 && category <= 7);
+        ++fitting;
+        if (category == 4) {
+            Require(kind == classifiedKind && ending == classifiedEnding);
+        }
+    }
+    Require(fitting <= 1);
+    if (onlyComparable && !entry.Code.empty() && (entry.Code[0] == 'n' || entry.Code[0] == 'N')) {
+        Require(fitting == 0);
+    }
+}
+
+// category 7 leaves all four forms empty; every other builder fills them, with superlative stems
+// that end in "st" (or the "?" that marks a word missing from the table of irregular forms).
+void CheckContract(const TFields& out, bool notComparable, bool irregular) {
+    Require(!out.f[4].empty());
+    for (int i = 0; i < 4; ++i) {
+        Require(out.f[i].empty() == notComparable);
+    }
+    if (notComparable) {
+        return;
+    }
+    for (int i : {1, 3}) {
+        Require(EndsWith(out.f[i], "st") || (irregular && out.f[i] == "?"));
+    }
+}
+
+void CheckPhrase(const std::string& stem, bool withArticle, const std::string& article) {
+    const std::string phrase = gradung::SuperlativePhrase(stem, withArticle, article);
+    if (!withArticle) {
+        Require(phrase == "am " + stem + "en");
+    } else if (article == gradung::kPluralMarker) {
+        Require(phrase == "die " + stem + "en");
+    } else {
+        Require(phrase == article + " " + stem + "e");
+    }
+    Require(gradung::SuperlativePhrase(stem, withArticle, article) == phrase);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const bool onlyComparable = input.ConsumeBool();
+    const bool withArticle = input.ConsumeBool();
+    const auto endingKind = static_cast<int32_t>(input.ConsumeIntegral<int8_t>());
+    const std::string code = input.ConsumeBytesAsString(2);
+    const std::string ending = input.ConsumeRandomLengthString(8);
+    static const std::array<std::string, 4> kArticles{"der", "die", "das", gradung::kPluralMarker};
+    const std::string article = input.ConsumeBool()
+                                    ? kArticles[input.ConsumeIntegralInRange<std::size_t>(0, 3)]
+                                    : input.ConsumeRandomLengthString(8);
+    const std::string positive = input.ConsumeRemainingBytesAsString();
+
+    CheckClassification(positive);
+    CheckFits({positive, code}, onlyComparable);
+
+    using namespace gradung;
+    const std::array<TBuilder, 8> builders{
+        [&](TFields& o) { BuildRegular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) { BuildEndingE(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) { BuildEndingEl(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) { BuildEndingEr(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) {
+            BuildEst(positive, endingKind, ending, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]);
+        },
+        [&](TFields& o) { BuildUmlaut(positive, code, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) { BuildIrregular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+        [&](TFields& o) { BuildNotComparable(o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
+    };
+    for (std::size_t category = 0; category < builders.size(); ++category) {
+        const TFields out = Build(builders[category]);
+        CheckContract(out, category == 7, category == 6);
+        for (int i : {1, 3}) {
+            if (!out.f[i].empty()) {
+                CheckPhrase(out.f[i], withArticle, article);
+            }
+        }
+    }
+    CheckPhrase(positive, withArticle, article);
+    return 0;
+}

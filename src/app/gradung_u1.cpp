@@ -1,0 +1,428 @@
+#include "gradung_u1.h"
+
+#include "platform/runtime.h"
+#include "rules/rules.h"
+#include "shell.h"
+
+#include <QFont>
+#include <QPalette>
+
+#ifndef GRADUNG_VERSION
+#error "GRADUNG_VERSION comes from the build (the project version)"
+#endif
+
+namespace gradung {
+
+namespace {
+
+const std::string kCaptionQuestion = "Frage";
+const std::string kCaptionAnswer = "Antwort";
+const std::string kQuizCaption = "Gradung der Adjektive";
+const std::string kColloquialRemark =
+    "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
+
+// The category is drawn from 0..12 (or 0..13 with the not comparable ones) and halved, so that
+// the regular category comes half as often as each of the others.
+constexpr int32_t kDrawRangeComparable = 13;
+constexpr int32_t kDrawRangeAll = 14;
+constexpr int32_t kCategoryCount = 8;
+constexpr int32_t kCandidatesPerCategory = 201;
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Labels take the size of their text, from their top left corner on.
+void SetCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(label->sizeHint());
+}
+
+// Red marks a wrong answer; the default colour gives the field back the style's own palette.
+void SetColor(QLineEdit* edit, bool red) {
+    if (red) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, Qt::red);
+        edit->setPalette(palette);
+    } else {
+        edit->setPalette(QPalette());
+    }
+}
+
+// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo.
+void AddLines(QPlainTextEdit* memo, const std::string& text) {
+    QString lines = ToQt(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    memo->appendPlainText(lines);
+}
+
+void CallBuilder(int32_t rule, const TAdjective& entry, int32_t endingKind,
+                 const std::string& ending, std::string& comparative, std::string& superlative,
+                 std::string& comparative2, std::string& superlative2, std::string& explanation) {
+    switch (rule) {
+    case 0:
+        BuildRegular(entry.Positive, comparative, superlative, comparative2, superlative2,
+                     explanation);
+        break;
+    case 1:
+        BuildEndingE(entry.Positive, comparative, superlative, comparative2, superlative2,
+                     explanation);
+        break;
+    case 2:
+        BuildEndingEl(entry.Positive, comparative, superlative, comparative2, superlative2,
+                      explanation);
+        break;
+    case 3:
+        BuildEndingEr(entry.Positive, comparative, superlative, comparative2, superlative2,
+                      explanation);
+        break;
+    case 4:
+        BuildEst(entry.Positive, endingKind, ending, comparative, superlative, comparative2,
+                 superlative2, explanation);
+        break;
+    case 5:
+        BuildUmlaut(entry.Positive, entry.Code, comparative, superlative, comparative2,
+                    superlative2, explanation);
+        break;
+    case 6:
+        BuildIrregular(entry.Positive, comparative, superlative, comparative2, superlative2,
+                       explanation);
+        break;
+    default:
+        BuildNotComparable(comparative, superlative, comparative2, superlative2, explanation);
+        break;
+    }
+}
+
+// The expected form for the verdict: the first form, then the second where it differs, or a
+// note that an empty answer is accepted too.
+std::string ExpectedForms(const std::string& first, const std::string& second) {
+    if (second == first)
+        return first;
+    if (second.empty())
+        return first + " (Umgangssprache)";
+    return first + "/" + second;
+}
+
+} // namespace
+
+std::string FormatCount(int32_t value, const std::string& percent) {
+    std::string text = " " + IntToStr(value);
+    if (value < 10)
+        text = "  " + text;
+    else if (value < 100)
+        text = " " + text;
+    if (!percent.empty())
+        text += "%";
+    return text;
+}
+
+TfGradung::TfGradung(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+    SetupControls();
+    ScaleFromDesign(this);
+    for (QLabel* label : {Label1, Label2, Label3, laArticle, laQuestion})
+        SetCaption(label, label->text());
+
+    Bind(mFileNew, &TfGradung::mFileNewClick);
+    Bind(mFileExit, &TfGradung::mFileExitClick);
+    Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
+    Bind(mSettingsType1, &TfGradung::mSettingsType1Click);
+    Bind(mSettingsType2, &TfGradung::mSettingsType2Click);
+    Bind(mSettingsType3, &TfGradung::mSettingsType3Click);
+    Bind(mSettingsSup, &TfGradung::mSettingsSupClick);
+    Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
+    Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
+    connect(btQuestion, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { btQuestionClick(btQuestion); }); });
+    connect(edComp, &QLineEdit::returnPressed, this, [this] { AnswerReturnPressed(edComp); });
+    connect(edSup, &QLineEdit::returnPressed, this, [this] { AnswerReturnPressed(edSup); });
+
+    RunGuarded([this] { FormCreate(this); });
+}
+
+void TfGradung::SetupControls() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The figures of the grid line up only in a fixed-pitch face; where the layout's face is
+    // missing, take another one.
+    QFont gridFont = sgEval->font();
+    gridFont.setFamilies({gridFont.family(), QStringLiteral("DejaVu Sans Mono"),
+                          QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    gridFont.setStyleHint(QFont::Monospace);
+    sgEval->setFont(gridFont);
+}
+
+void TfGradung::Bind(QAction* item, Handler handler) {
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        // A checkable item has just ticked or unticked itself; only the handlers move a mark.
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        RunGuarded([this, item, handler] { (this->*handler)(item); });
+    });
+}
+
+void TfGradung::FormCreate(QObject* /*Sender*/) {
+    aAdjectives.clear();
+    ReadAdjectives(aAdjectives, "adjektive.txt");
+    aAsked.assign(aAdjectives.size(), false);
+
+    iQuestionsTemp = 20;
+    iTypeTemp = 3;
+    bArticleTemp = false;
+    bExistsTemp = false;
+
+    random.Seed(TickCount());
+
+    mFileNew->trigger();
+}
+
+void TfGradung::mFileNewClick(QObject* /*Sender*/) {
+    iQuestions = iQuestionsTemp;
+    iType = iTypeTemp;
+    bArticle = bArticleTemp;
+    bExists = bExistsTemp;
+
+    laArticle->setVisible(bArticle);
+    edArticle->setVisible(bArticle);
+
+    iQuestion = 0;
+    iCorrect = 0;
+    std::fill(aAsked.begin(), aAsked.end(), false);
+
+    SetCaption(laQuestion, QStringLiteral("Frage:"));
+    edPos->clear();
+    edArticle->clear();
+    edComp->clear();
+    edSup->clear();
+    SetColor(edComp, false);
+    SetColor(edSup, false);
+    edEval->clear();
+    edDetails->clear();
+    for (int row = 0; row < sgEval->rowCount(); ++row)
+        sgEval->setItem(row, 1, new QTableWidgetItem());
+
+    edComp->setEnabled(true);
+    edSup->setEnabled(true);
+    if (iType == 1)
+        edSup->setEnabled(false);
+    else if (iType == 2)
+        edComp->setEnabled(false);
+
+    btQuestion->setText(ToQt(kCaptionQuestion));
+    btQuestion->setEnabled(true);
+}
+
+void TfGradung::mFileExitClick(QObject* /*Sender*/) {
+    close();
+}
+
+void TfGradung::mSettingsQuestionsClick(QObject* /*Sender*/) {
+    const std::string text = InputBox(kQuizCaption, "Anzahl der Fragen", IntToStr(iQuestions));
+    if (text.empty())
+        return;
+    iQuestionsTemp = StrToInt(text);
+    if (iQuestionsTemp < 10)
+        iQuestionsTemp = 10;
+}
+
+void TfGradung::SetTypeMarks(int32_t type) {
+    mSettingsType1->setChecked(type == 1);
+    mSettingsType2->setChecked(type == 2);
+    mSettingsType3->setChecked(type == 3);
+    iTypeTemp = type;
+}
+
+void TfGradung::mSettingsType1Click(QObject* /*Sender*/) {
+    SetTypeMarks(1);
+}
+
+void TfGradung::mSettingsType2Click(QObject* /*Sender*/) {
+    SetTypeMarks(2);
+}
+
+void TfGradung::mSettingsType3Click(QObject* /*Sender*/) {
+    SetTypeMarks(3);
+}
+
+void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
+    mSettingsSup->setChecked(!mSettingsSup->isChecked());
+    bArticleTemp = mSettingsSup->isChecked();
+}
+
+void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
+    mSettingsExists->setChecked(!mSettingsExists->isChecked());
+    bExistsTemp = mSettingsExists->isChecked();
+}
+
+void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
+    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+               QMessageBox::Information);
+}
+
+void TfGradung::btQuestionClick(QObject* /*Sender*/) {
+    if (btQuestion->text() == ToQt(kCaptionQuestion))
+        AskQuestion();
+    else
+        EvaluateAnswer();
+}
+
+// Whether the draw can end: an entry not yet asked that fits a category the draw can give under
+// the current check mark. An entry without an asked flag (after a failed load) is never drawn.
+bool TfGradung::AnyQuestionLeft() const {
+    const int32_t categories = bExists ? kCategoryCount - 1 : kCategoryCount;
+    const bool onlyComparable = mSettingsExists->isChecked();
+    int32_t endingKind = 0;
+    std::string ending;
+    const size_t askable = std::min(aAsked.size(), aAdjectives.size());
+    for (size_t i = 0; i < askable; ++i) {
+        if (aAsked[i])
+            continue;
+        for (int32_t category = 0; category < categories; ++category) {
+            if (FitsCategory(category, aAdjectives[i], onlyComparable, endingKind, ending))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TfGradung::EndTest() {
+    btQuestion->setText(ToQt(kCaptionQuestion));
+    btQuestion->setEnabled(false);
+}
+
+void TfGradung::AskQuestion() {
+    if (!AnyQuestionLeft()) {
+        MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
+                   QMessageBox::Information);
+        EndTest();
+        return;
+    }
+
+    ++iQuestion;
+    SetCaption(laQuestion, ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(iQuestions) + ":"));
+
+    std::string article;
+    if (bArticle) {
+        static constexpr const char* kGenders[] = {"männlich", "weiblich", "neutral"};
+        static constexpr const char* kArticles[] = {"der", "die", "das"};
+        const int32_t gender = random.Random(3);
+        edArticle->setText(QString::fromUtf8(kGenders[gender]));
+        article = kArticles[gender];
+    }
+    if (random.Random(5) == 0) {
+        edArticle->setText(edArticle->text() + QStringLiteral(", Mehrzahl"));
+        article = kPluralMarker;
+    } else {
+        edArticle->setText(edArticle->text() + QStringLiteral(", Einzahl"));
+    }
+
+    const bool onlyComparable = mSettingsExists->isChecked();
+    const auto count = static_cast<int32_t>(aAdjectives.size());
+    const auto asked = [this](int32_t index) {
+        return static_cast<size_t>(index) >= aAsked.size() || aAsked[index];
+    };
+    int32_t endingKind = 0;
+    std::string ending;
+    bool fits = false;
+    while (!fits) {
+        iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
+        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
+            do {
+                iAdjective = random.Random(count);
+            } while (asked(iAdjective));
+            fits = FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, endingKind, ending);
+        }
+    }
+    const TAdjective& entry = aAdjectives[iAdjective];
+    aAsked[iAdjective] = true;
+
+    edPos->setText(ToQt(entry.Positive));
+    edComp->clear();
+    edSup->clear();
+    SetColor(edComp, false);
+    SetColor(edSup, false);
+    edEval->clear();
+    edDetails->clear();
+
+    CallBuilder(iRule, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
+                sSuperlative2, sExplanation);
+    if (!entry.Code.empty() && entry.Code[0] == 'n') {
+        sComparative2.clear();
+        sSuperlative2.clear();
+        sExplanation += kColloquialRemark;
+    }
+    if (!sSuperlative.empty())
+        sSuperlative = SuperlativePhrase(sSuperlative, bArticle, article);
+    if (!sSuperlative2.empty())
+        sSuperlative2 = SuperlativePhrase(sSuperlative2, bArticle, article);
+
+    if (iType == 2)
+        edSup->setFocus();
+    else
+        edComp->setFocus();
+    btQuestion->setText(ToQt(kCaptionAnswer));
+}
+
+void TfGradung::EvaluateAnswer() {
+    const bool askComparative = iType == 1 || iType == 3;
+    const bool askSuperlative = iType == 2 || iType == 3;
+    const auto check = [](QLineEdit* field, const std::string& first, const std::string& second) {
+        const std::string typed = field->text().toStdString();
+        const bool right = typed == first || typed == second;
+        if (!right)
+            SetColor(field, true);
+        return right;
+    };
+
+    bool right = true;
+    if (askComparative && !check(edComp, sComparative, sComparative2))
+        right = false;
+    if (askSuperlative && !check(edSup, sSuperlative, sSuperlative2))
+        right = false;
+
+    if (right) {
+        edEval->setText(QStringLiteral("Richtig!"));
+        ++iCorrect;
+    } else {
+        std::string verdict = "Falsch!";
+        if (askComparative && !sComparative.empty()) {
+            verdict += " K: " + ExpectedForms(sComparative, sComparative2);
+            if (iType == 3)
+                verdict += "; ";
+        }
+        if (askSuperlative && !sSuperlative.empty())
+            verdict += " S: " + ExpectedForms(sSuperlative, sSuperlative2);
+        edEval->setText(ToQt(verdict));
+    }
+
+    AddLines(edDetails, sExplanation);
+
+    const double rate = double(iCorrect) / double(iQuestion) * 100.0;
+    const std::string counts[] = {FormatCount(iQuestion, ""), FormatCount(iCorrect, ""),
+                                  FormatCount(iQuestion - iCorrect, ""),
+                                  FormatCount(RoundHalfEven(rate), "%")};
+    for (int row = 0; row < 4; ++row)
+        sgEval->setItem(row, 1, new QTableWidgetItem(ToQt(counts[row])));
+
+    btQuestion->setText(ToQt(kCaptionQuestion));
+    if (iQuestion < iQuestions) {
+        btQuestion->setFocus();
+    } else {
+        MessageDlg(kQuizCaption, "Alle Adjektive wurden abgefragt. Ende des Tests.",
+                   QMessageBox::Information);
+        btQuestion->setEnabled(false);
+    }
+}
+
+void TfGradung::AnswerReturnPressed(QLineEdit* field) {
+    if (field == edComp && edSup->isEnabled())
+        edSup->setFocus();
+    else
+        btQuestion->click();
+}
+
+} // namespace gradung

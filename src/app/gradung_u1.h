@@ -1,0 +1,74 @@
+// The main window: the quiz's whole state and every handler of its menu and button.
+#pragma once
+
+#include "list/adjectives.h"
+#include "platform/random.h"
+#include "ui_gradung.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gradung {
+
+// A statistics value right-aligned to four characters up to 999: a blank and the decimal value,
+// two more blanks in front below 10, one more below 100; "%" appended when percent is not empty.
+std::string FormatCount(int32_t value, const std::string& percent);
+
+class TfGradung : public QMainWindow, private Ui::TFGRADUNG {
+    Q_OBJECT
+
+public:
+    explicit TfGradung(QWidget* parent = nullptr);
+
+    // Restarts the random sequence from seed, so that a run can be repeated.
+    void Reseed(uint64_t seed) { random.Seed(seed); }
+
+private:
+    void FormCreate(QObject* Sender);
+    void mFileNewClick(QObject* Sender);
+    void mFileExitClick(QObject* Sender);
+    void mSettingsQuestionsClick(QObject* Sender);
+    void mSettingsType1Click(QObject* Sender);
+    void mSettingsType2Click(QObject* Sender);
+    void mSettingsType3Click(QObject* Sender);
+    void mSettingsSupClick(QObject* Sender);
+    void mSettingsExistsClick(QObject* Sender);
+    void mHelpAboutClick(QObject* Sender);
+    void btQuestionClick(QObject* Sender);
+
+    using Handler = void (TfGradung::*)(QObject*);
+    void Bind(QAction* item, Handler handler);
+    void SetupControls();
+    void SetTypeMarks(int32_t type);
+    bool AnyQuestionLeft() const;
+    void AskQuestion();
+    void EvaluateAnswer();
+    void EndTest();
+    void AnswerReturnPressed(QLineEdit* field);
+
+    int32_t iQuestionsTemp = 0;
+    int32_t iQuestions = 0;
+    int32_t iTypeTemp = 0;
+    int32_t iType = 0;
+    int32_t iQuestion = 0;
+    int32_t iCorrect = 0;
+    int32_t iRule = 0;
+    int32_t iAdjective = 0;
+    std::string sComparative;
+    std::string sSuperlative;
+    std::string sComparative2;
+    std::string sSuperlative2;
+    std::string sExplanation;
+    bool bArticleTemp = false;
+    bool bArticle = false;
+    bool bExistsTemp = false;
+    bool bExists = false;
+    TAdjectives aAdjectives;
+    std::vector<bool> aAsked;
+
+    TRandom random;
+};
+
+} // namespace gradung

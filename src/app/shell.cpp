@@ -1,0 +1,138 @@
+#include "shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+
+namespace gradung {
+
+int ScaleFromDesign(int designPixels) {
+    return static_cast<int>(std::lround(designPixels * double(kLogicalDpi) / kDesignDpi));
+}
+
+double PointSizeFromDesign(int fontHeight) {
+    return std::abs(fontHeight) * 72.0 / kDesignDpi;
+}
+
+namespace {
+
+QRect ScaleRect(const QRect& r) {
+    return QRect(ScaleFromDesign(r.x()), ScaleFromDesign(r.y()), ScaleFromDesign(r.width()),
+                 ScaleFromDesign(r.height()));
+}
+
+void ScaleFont(QWidget* w) {
+    const QVariant height = w->property("fontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = w->font();
+    font.setPointSizeF(PointSizeFromDesign(height.toInt()));
+    w->setFont(font);
+}
+
+void ScaleGrid(QTableWidget* grid) {
+    QHeaderView* rows = grid->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(ScaleFromDesign(rows->defaultSectionSize()));
+    const QStringList widths = grid->property("columnWidths").toStringList();
+    for (int col = 0; col < widths.size() && col < grid->columnCount(); ++col)
+        grid->setColumnWidth(col, ScaleFromDesign(widths[col].toInt()));
+}
+
+QString ErrorBoxTitle() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// Every box shows its text as plain text: a message can carry what the learner typed.
+QMessageBox::StandardButton RunBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
+void ScaleFromDesign(QWidget* window) {
+    ScaleFont(window);
+    // The layout places the window on the screen itself ("left", "top"), not centred.
+    const QVariant left = window->property("left");
+    const QVariant top = window->property("top");
+    if (left.isValid() && top.isValid())
+        window->move(ScaleFromDesign(left.toInt()), ScaleFromDesign(top.toInt()));
+
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QWidget* client = main ? main->centralWidget() : window;
+    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->setGeometry(ScaleRect(control->geometry()));
+        ScaleFont(control);
+        if (auto* grid = qobject_cast<QTableWidget*>(control))
+            ScaleGrid(grid);
+    }
+
+    const QVariant clientWidth = window->property("clientWidth");
+    const QVariant clientHeight = window->property("clientHeight");
+    if (clientWidth.isValid() && clientHeight.isValid()) {
+        // The menu bar's height depends on its font and style, so the window grows by it.
+        const int menuHeight =
+            main && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+        window->resize(ScaleFromDesign(clientWidth.toInt()),
+                       menuHeight + ScaleFromDesign(clientHeight.toInt()));
+    } else {
+        window->resize(ScaleFromDesign(window->width()), ScaleFromDesign(window->height()));
+    }
+}
+
+void ShowErrorBox(const std::string& message) {
+    QString text = QString::fromStdString(message);
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                           "Press Abort to kill the program.");
+
+    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), text,
+                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (RunBox(box) == QMessageBox::Abort) {
+        // At once: no later step of the handler runs, and no window is shown or closed.
+        std::_Exit(0);
+    }
+}
+
+void RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) { // gradung::Exception derives from it
+        ShowErrorBox(error.what());
+    }
+}
+
+QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::string& message,
+                                       QMessageBox::Icon type,
+                                       QMessageBox::StandardButtons buttons) {
+    QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message), buttons,
+                    QApplication::activeWindow());
+    return RunBox(box);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultText) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString::fromStdString(defaultText));
+    if (box.exec() != QDialog::Accepted)
+        return defaultText;
+    return box.textValue().toStdString();
+}
+
+} // namespace gradung

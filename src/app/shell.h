@@ -1,0 +1,47 @@
+// The application shell around the window: scaling from the design resolution, the standard
+// error box for errors that escape a handler, and the two modal boxes the handlers use.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace gradung {
+
+// The layout is drawn at 120 pixels per inch; Qt works in device-independent pixels of 96 per
+// inch and maps those to the screen itself.
+inline constexpr int kDesignDpi = 120;
+inline constexpr int kLogicalDpi = 96;
+
+// A design length in device-independent pixels, rounded half away from zero.
+int ScaleFromDesign(int designPixels);
+
+// Point size of a font whose height the layout gives in design pixels (negative: without internal
+// leading), so -18 gives 10.8 pt.
+double PointSizeFromDesign(int fontHeight);
+
+// Scales a window built from its layout: its place ("left", "top"), its client size (properties
+// "clientWidth" and "clientHeight" below the menu bar), the geometry of every control in its
+// central widget, every font whose height a "fontHeight" property gives, and the column widths
+// ("columnWidths") and row height of grids.
+void ScaleFromDesign(QWidget* window);
+
+// Runs an event handler; an error that escapes it goes to the standard error box. After OK the
+// program goes on without the handler's remaining steps; Abort ends the process with exit code 0.
+void RunGuarded(const std::function<void()>& handler);
+
+// The standard error box for an escaped error with the given message.
+void ShowErrorBox(const std::string& message);
+
+// A modal message box; returns the button that closed it.
+QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::string& message,
+                                       QMessageBox::Icon type,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// A modal one-line input box: the edited text after OK, the prefilled text after Cancel or close.
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultText);
+
+} // namespace gradung

@@ -1,0 +1,40 @@
+// The runner of the window tests: one application object for all of them. Run with
+// GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test.
+#include "gradung_u1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the window in the current folder, which holds no word list, and presses Abort in the
+// error box. Reaching the end means the window was created after all.
+int AbortMissingList() {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Abort)->click();
+    });
+    poll.start(5);
+    gradung::TfGradung window;
+    window.show();
+    std::puts("window created");
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (qEnvironmentVariable("GRADUNG_TEST_CHILD") == QLatin1String("abort-missing-list"))
+        return AbortMissingList();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,386 @@
+// The quiz through the window: settings and "Neu", the question and answer steps, the statistics
+// and the end of a test.
+#include "support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <map>
+#include <set>
+
+namespace gradung::test {
+namespace {
+
+const QString kNoneLeft =
+    QStringLiteral("Es sind keine passenden Adjektive mehr übrig. Ende des Tests.");
+
+TEST(FormatCount, RightAlignsToFourCharactersUpTo999) {
+    const std::pair<int32_t, const char*> cases[] = {{0, "   0"},     {9, "   9"},   {10, "  10"},
+                                                     {99, "  99"},    {100, " 100"}, {999, " 999"},
+                                                     {1000, " 1000"}, {-5, "   -5"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatCount(value, ""), text) << value;
+    EXPECT_EQ(FormatCount(12, "%"), "  12%");
+    EXPECT_EQ(FormatCount(100, "%"), " 100%");
+}
+
+// Ten adjectives whose forms are beyond doubt, each with the opening of its explanation.
+struct Forms {
+    const char* comparative;
+    const char* superlative;
+    const char* explanation;
+};
+const char* const kIrregular =
+    "Dies ist eines der wenigen deutschen Adjektive, die eine unregelmäßige Gradung haben.";
+const char* const kRegular = "Regelmäßige Gradung. ";
+const char* const kUmlaut = "Dies ist eines der wenigen deutschen Adjektive, die im Komperativ "
+                            "und Superlativ einen Umlaut bekommen müssen.";
+const std::map<QString, Forms> kTen = {
+    {"gut", {"besser", "am besten", kIrregular}},
+    {"hoch", {"höher", "am höchsten", kIrregular}},
+    {"nah", {"näher", "am nächsten", kIrregular}},
+    {"viel", {"mehr", "am meisten", kIrregular}},
+    {"gern", {"lieber", "am liebsten", kIrregular}},
+    {"schnell", {"schneller", "am schnellsten", kRegular}},
+    {"klein", {"kleiner", "am kleinsten", kRegular}},
+    {"alt", {"älter", "am ältesten", kUmlaut}},
+    {"klug", {"klüger", "am klügsten", kUmlaut}},
+    {"leise", {"leiser", "am leisesten", "Bei Adjektiven, die auf ein unbetontes -e enden"}},
+};
+const std::vector<std::string> kTenLines = {ListLine("gut", "II"),   ListLine("hoch", "II"),
+                                            ListLine("nah", "II"),   ListLine("viel", "II"),
+                                            ListLine("gern", "II"),  ListLine("schnell", "RR"),
+                                            ListLine("klein", "RR"), ListLine("alt", "UU"),
+                                            ListLine("klug", "UU"),  ListLine("leise", "RR")};
+
+class WholeTest : public WindowTest {};
+
+TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
+    Start(kTenLines);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mFileNew");
+
+    // Right at the first and the last two; the rest wrong. Column 1 of the grid after each.
+    struct Step {
+        bool right;
+        const char* cells[4];
+    };
+    const Step steps[] = {
+        {true, {"   1", "   1", "   0", " 100%"}},  {false, {"   2", "   1", "   1", "  50%"}},
+        {false, {"   3", "   1", "   2", "  33%"}}, {false, {"   4", "   1", "   3", "  25%"}},
+        {false, {"   5", "   1", "   4", "  20%"}}, {false, {"   6", "   1", "   5", "  17%"}},
+        {false, {"   7", "   1", "   6", "  14%"}}, {false, {"   8", "   1", "   7", "  12%"}},
+        {true, {"   9", "   2", "   7", "  22%"}},  {true, {"  10", "   3", "   7", "  30%"}}};
+    QStringList asked;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i + 1);
+        Ask();
+        EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage %1/10:").arg(i + 1));
+        EXPECT_EQ(Edit("edEval")->text(), QString());
+        EXPECT_FALSE(IsRed("edComp"));
+        const QString positive = Edit("edPos")->text();
+        ASSERT_EQ(kTen.count(positive), 1u) << positive.toStdString();
+        EXPECT_FALSE(asked.contains(positive)) << "asked twice: " << positive.toStdString();
+        asked << positive;
+        const Forms& forms = kTen.at(positive);
+        const QString comparative = QString::fromUtf8(forms.comparative);
+        const QString superlative = QString::fromUtf8(forms.superlative);
+
+        if (i == 9) {
+            BoxSeen end = CloseBox(QMessageBox::Ok, [&] { Answer(comparative, superlative); });
+            EXPECT_EQ(end.title, QStringLiteral("Gradung der Adjektive"));
+            EXPECT_EQ(end.text, QStringLiteral("Alle Adjektive wurden abgefragt. Ende des Tests."));
+            EXPECT_EQ(end.icon, QMessageBox::Information);
+            EXPECT_EQ(end.buttons, QMessageBox::Ok);
+            EXPECT_FALSE(Button()->isEnabled());
+        } else if (steps[i].right) {
+            Answer(comparative, superlative);
+            EXPECT_EQ(window->focusWidget(), Button());
+        } else {
+            Answer(QStringLiteral("falsch"), superlative + u'X');
+        }
+        EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+        EXPECT_EQ(Edit("edEval")->text(),
+                  steps[i].right
+                      ? QStringLiteral("Richtig!")
+                      : QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
+        EXPECT_EQ(IsRed("edComp"), !steps[i].right);
+        EXPECT_EQ(IsRed("edSup"), !steps[i].right);
+        EXPECT_TRUE(Get<QPlainTextEdit>("edDetails")
+                        ->toPlainText()
+                        .startsWith(QString::fromUtf8(forms.explanation)));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(Cell(row), QString::fromLatin1(steps[i].cells[row])) << "row " << row;
+    }
+
+    Choose("mFileNew");
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:"));
+    for (const char* edit : {"edPos", "edComp", "edSup", "edEval"})
+        EXPECT_EQ(Edit(edit)->text(), QString()) << edit;
+    EXPECT_FALSE(IsRed("edComp"));
+    EXPECT_TRUE(Get<QPlainTextEdit>("edDetails")->toPlainText().isEmpty());
+    EXPECT_EQ(Cell(3), QString());
+
+    // The whole list can be asked again; "Neu" drops an open question.
+    Ask();
+    Choose("mFileNew");
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    Ask();
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/10:"));
+}
+
+// One entry, the forms asked, what the learner types, and what the answer step shows.
+struct Verdict {
+    const char* name;
+    const char* word;
+    const char* code;
+    const char* type;
+    const char* comparative;
+    const char* superlative;
+    const char* verdict;
+    bool comparativeRed;
+    bool superlativeRed;
+    const char* explanationEnd;
+};
+void PrintTo(const Verdict& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerStep : public WindowTest, public ::testing::WithParamInterface<Verdict> {};
+
+TEST_P(AnswerStep, ComparesExactlyAndShowsTheExpectedForms) {
+    const Verdict& v = GetParam();
+    Start({ListLine(v.word, v.code)});
+    Choose(v.type);
+    Choose("mFileNew");
+    Ask();
+    Answer(QString::fromUtf8(v.comparative), QString::fromUtf8(v.superlative));
+    EXPECT_EQ(Edit("edEval")->text(), QString::fromUtf8(v.verdict));
+    EXPECT_EQ(IsRed("edComp"), v.comparativeRed);
+    EXPECT_EQ(IsRed("edSup"), v.superlativeRed);
+    const QString explanation = Get<QPlainTextEdit>("edDetails")->toPlainText();
+    EXPECT_TRUE(explanation.endsWith(QString::fromUtf8(v.explanationEnd)))
+        << explanation.toStdString();
+}
+
+const char* const kIrregularEnd = "eine unregelmäßige Gradung haben.";
+const char* const kColloquialEnd =
+    "\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, AnswerStep,
+    ::testing::Values(
+        Verdict{"OneFieldWrong", "gut", "II", "mSettingsType3", "besser", "am bester",
+                "Falsch! K: besser;  S: am besten", false, true, kIrregularEnd},
+        Verdict{"BothRight", "gut", "II", "mSettingsType3", "besser", "am besten", "Richtig!",
+                false, false, kIrregularEnd},
+        Verdict{"CaseAndBlankCount", "gut", "II", "mSettingsType3", "Besser", "am besten ",
+                "Falsch! K: besser;  S: am besten", true, true, kIrregularEnd},
+        Verdict{"ComparativeOnly", "gut", "II", "mSettingsType1", "gutter", "", "Falsch! K: besser",
+                true, false, kIrregularEnd},
+        Verdict{"SuperlativeOnly", "gut", "II", "mSettingsType2", "", "am bessten",
+                "Falsch! S: am besten", false, true, kIrregularEnd},
+        Verdict{"SecondFormsAreRight", "nass", "UR", "mSettingsType3", "nasser", "am nässesten",
+                "Richtig!", false, false, "Superlativ Suffix = -est."},
+        Verdict{"TwoFormsJoined", "nass", "UR", "mSettingsType3", "nasser", "am nasssten",
+                "Falsch! K: nässer/nasser;  S: am nässesten/am nassesten", false, true,
+                "Superlativ Suffix = -est."},
+        Verdict{"ColloquialEmptyIsRight", "optimal", "nR", "mSettingsType3", "", "", "Richtig!",
+                false, false, kColloquialEnd},
+        Verdict{"ColloquialWrong", "optimal", "nR", "mSettingsType3", "optimaler", "x",
+                "Falsch! K: optimaler (Umgangssprache);  S: am optimalsten (Umgangssprache)", false,
+                true, kColloquialEnd},
+        Verdict{"NotComparableEmptyIsRight", "tot", "NN", "mSettingsType3", "", "", "Richtig!",
+                false, false, "Dieses Adjektiv ist nicht steigerbar."},
+        Verdict{"NotComparableShowsNoForms", "tot", "NN", "mSettingsType3", "toter", "", "Falsch!",
+                true, false, "Dieses Adjektiv ist nicht steigerbar."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The number box: what is typed, and the count of the next test.
+struct Count {
+    const char* name;
+    std::optional<QString> typed; // none: Cancel
+    int next;
+    bool error;
+};
+void PrintTo(const Count& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NumberBox : public WindowTest, public ::testing::WithParamInterface<Count> {};
+
+TEST_P(NumberBox, SetsThePendingCount) {
+    const Count& c = GetParam();
+    Start(kTenLines);
+    ChooseNumber(QStringLiteral("30")); // pending 30, running still 20
+
+    BoxSeen error;
+    const InputSeen box = AnswerInput(c.typed, [&] {
+        error = CloseBox(QMessageBox::Ok, [this] { Choose("mSettingsQuestions"); });
+    });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.prompt, QStringLiteral("Anzahl der Fragen"));
+    EXPECT_EQ(box.prefilled, QStringLiteral("20"));
+    EXPECT_EQ(error.shown, c.error);
+    if (c.error) {
+        EXPECT_EQ(error.text, QStringLiteral("\"%1\" is an invalid integer.\n\nPress OK to ignore "
+                                             "and risk data corruption.\nPress Abort to kill the "
+                                             "program.")
+                                  .arg(*c.typed));
+        EXPECT_EQ(error.icon, QMessageBox::Critical);
+    }
+
+    Ask(); // the running test keeps its count
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
+    Choose("mFileNew");
+    Ask();
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/%1:").arg(c.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, NumberBox,
+    ::testing::Values(Count{"TwentyFive", "25", 25, false}, Count{"Ten", "10", 10, false},
+                      Count{"FiveIsRaised", "5", 10, false},
+                      Count{"NegativeIsRaised", "-3", 10, false},
+                      Count{"NoUpperBound", "1000", 1000, false},
+                      Count{"EmptyChangesNothing", "", 30, false},
+                      Count{"CancelTakesTheRunningCount", std::nullopt, 20, false},
+                      Count{"LettersAreAnError", "abc", 30, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Settings : public WindowTest {};
+
+TEST_F(Settings, FormsAskedChangeAtNeuOnly) {
+    Start(kTenLines);
+    Choose("mSettingsType2");
+    EXPECT_TRUE(Edit("edComp")->isEnabled());
+    Ask();
+    EXPECT_EQ(window->focusWidget(), Edit("edComp")) << "both forms until Neu";
+    Answer(QStringLiteral("x"), QStringLiteral("y"));
+    EXPECT_TRUE(IsRed("edComp"));
+
+    Choose("mFileNew");
+    EXPECT_FALSE(Edit("edComp")->isEnabled());
+    EXPECT_TRUE(Edit("edSup")->isEnabled());
+    Ask();
+    EXPECT_EQ(window->focusWidget(), Edit("edSup"));
+
+    Choose("mSettingsType1");
+    Choose("mFileNew");
+    EXPECT_TRUE(Edit("edComp")->isEnabled());
+    EXPECT_FALSE(Edit("edSup")->isEnabled());
+}
+
+TEST_F(Settings, ArticleShowsGenderAndNumberAndShapesTheSuperlative) {
+    Start({ListLine("gut", "II")});
+    Choose("mSettingsType2");
+    Choose("mSettingsSup");
+    EXPECT_FALSE(Edit("edArticle")->isVisible()) << "only from Neu on";
+    const std::map<QString, QString> expected = {
+        {"männlich, Einzahl", "der beste"},   {"weiblich, Einzahl", "die beste"},
+        {"neutral, Einzahl", "das beste"},    {"männlich, Mehrzahl", "die besten"},
+        {"weiblich, Mehrzahl", "die besten"}, {"neutral, Mehrzahl", "die besten"}};
+    std::set<QString> seen;
+    for (int i = 0; i < 40; ++i) {
+        Choose("mFileNew");
+        ASSERT_TRUE(Edit("edArticle")->isVisible());
+        ASSERT_TRUE(Get<QLabel>("laArticle")->isVisible());
+        Ask();
+        const QString article = Edit("edArticle")->text();
+        ASSERT_EQ(expected.count(article), 1u) << article.toStdString();
+        seen.insert(article);
+        Answer(QString(), QStringLiteral("?"));
+        EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Falsch! S: ") + expected.at(article));
+    }
+    EXPECT_GE(seen.size(), 4u) << "genders and numbers are drawn";
+
+    Choose("mSettingsSup");
+    Choose("mFileNew");
+    EXPECT_FALSE(Edit("edArticle")->isVisible());
+    EXPECT_FALSE(Get<QLabel>("laArticle")->isVisible());
+}
+
+TEST_F(Settings, OnlyComparableSwitchedOnActsFromTheNextQuestion) {
+    // Until "Neu" the not comparable category is still drawn; nothing fits it any more.
+    Start({ListLine("tot", "NN"), ListLine("klein", "RR"), ListLine("schnell", "RR"),
+           ListLine("optimal", "nR")});
+    Choose("mSettingsExists");
+    for (int i = 0; i < 2; ++i) {
+        Ask();
+        EXPECT_TRUE(Edit("edPos")->text() == "klein" || Edit("edPos")->text() == "schnell")
+            << Edit("edPos")->text().toStdString();
+        Answer(QString(), QString());
+    }
+    BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
+    EXPECT_TRUE(none.shown);
+}
+
+TEST_F(Settings, OnlyComparableSwitchedOffLetsColloquialEntriesInAtOnce) {
+    Start({ListLine("optimal", "nR"), ListLine("klein", "RR")});
+    Choose("mSettingsExists");
+    Choose("mFileNew");
+    Choose("mSettingsExists");
+    for (int i = 0; i < 2; ++i) {
+        Ask();
+        Answer(QString(), QString());
+    }
+    EXPECT_TRUE(Button()->isEnabled()) << "both entries were asked";
+}
+
+// A list that cannot supply the next question ends the test at once instead of drawing forever.
+struct Exhausted {
+    const char* name;
+    std::vector<std::string> lines;
+    int answeredBefore;
+    bool onlyComparable;
+};
+void PrintTo(const Exhausted& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoQuestionLeft : public WindowTest, public ::testing::WithParamInterface<Exhausted> {};
+
+TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
+    const Exhausted& e = GetParam();
+    Start(e.lines);
+    if (e.onlyComparable) {
+        Choose("mSettingsExists");
+        Choose("mFileNew");
+    }
+    for (int i = 0; i < e.answeredBefore; ++i) {
+        Ask();
+        Answer(QString(), QString());
+    }
+    const QString label = Get<QLabel>("laQuestion")->text();
+    BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.text, kNoneLeft);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), label) << "no question was counted";
+    EXPECT_EQ(Cell(0),
+              e.answeredBefore ? QStringLiteral("   %1").arg(e.answeredBefore) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, NoQuestionLeft,
+    ::testing::Values(
+        Exhausted{"EmptyList", {}, 0, false}, Exhausted{"OnlyLineEnds", {"", "", ""}, 0, false},
+        Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
+        Exhausted{
+            "NoEntryFitsAnyCategory", {ListLine("gut", "XX"), ListLine("alt", "uu")}, 0, false},
+        Exhausted{
+            "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gradung::test

@@ -1,0 +1,171 @@
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace gradung::test {
+
+std::string ListLine(const std::string& word, const std::string& code) {
+    const auto length = QString::fromStdString(word).size();
+    return word + std::string(length < 15 ? 15 - length : 0, ' ') + code;
+}
+
+namespace {
+
+// Calls handle with the first modal widget that appears while action runs.
+void WhenModal(const std::function<void(QWidget*)>& handle, const std::function<void()>& action) {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            handle(modal);
+        }
+    });
+    poll.start();
+    action();
+}
+
+} // namespace
+
+BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action) {
+    BoxSeen seen;
+    WhenModal(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons |= box->standardButton(button);
+            seen.defaultButton = box->standardButton(box->defaultButton());
+            seen.escapeButton = box->standardButton(box->escapeButton());
+            if (QAbstractButton* button = box->button(press))
+                button->click();
+        },
+        action);
+    return seen;
+}
+
+InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<void()>& action) {
+    InputSeen seen;
+    WhenModal(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.prompt = box->labelText();
+            seen.prefilled = box->textValue();
+            if (!answer) {
+                box->reject();
+                return;
+            }
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TypeText(edit, *answer);
+            QTest::keyClick(edit, Qt::Key_Return);
+        },
+        action);
+    return seen;
+}
+
+void TypeText(QWidget* w, const QString& text) {
+    // keyClicks would turn each character into Latin-1 and stops at umlauts.
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+WindowTest::~WindowTest() {
+    window.reset();
+    if (!previousFolder.isEmpty())
+        QDir::setCurrent(previousFolder);
+}
+
+void WindowTest::Start(const std::vector<std::string>& lines) {
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("adjektive.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::string& line : lines)
+        file.write((line + "\n").c_str());
+    file.close();
+    Launch();
+}
+
+void WindowTest::StartWithoutList() {
+    ASSERT_TRUE(folder.isValid());
+    Launch();
+}
+
+void WindowTest::Launch() {
+    previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    window = std::make_unique<TfGradung>();
+    window->Reseed(20240601);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+QAction* WindowTest::Item(const char* name) const {
+    return Get<QAction>(name);
+}
+
+QLineEdit* WindowTest::Edit(const char* name) const {
+    return Get<QLineEdit>(name);
+}
+
+QPushButton* WindowTest::Button() const {
+    return Get<QPushButton>("btQuestion");
+}
+
+void WindowTest::Choose(const char* item) const {
+    Item(item)->trigger();
+}
+
+void WindowTest::ChooseNumber(const QString& number) const {
+    AnswerInput(number, [this] { Choose("mSettingsQuestions"); });
+}
+
+void WindowTest::Ask() const {
+    ASSERT_EQ(Button()->text(), QStringLiteral("Frage"));
+    QTest::mouseClick(Button(), Qt::LeftButton);
+}
+
+void WindowTest::Answer(const QString& comparative, const QString& superlative) const {
+    ASSERT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    if (Edit("edComp")->isEnabled())
+        TypeText(Edit("edComp"), comparative);
+    if (Edit("edSup")->isEnabled())
+        TypeText(Edit("edSup"), superlative);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+}
+
+QString WindowTest::Cell(int row) const {
+    QTableWidgetItem* item = Get<QTableWidget>("sgEval")->item(row, 1);
+    return item ? item->text() : QString();
+}
+
+bool WindowTest::IsRed(const char* edit) const {
+    return Edit(edit)->palette().color(QPalette::Base) == QColor(Qt::red);
+}
+
+} // namespace gradung::test

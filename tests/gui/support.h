@@ -1,0 +1,96 @@
+// What the window tests share: a word list in a folder of its own, the window started in it, and
+// the driving of modal boxes.
+#pragma once
+
+#include "gradung_u1.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace gradung::test {
+
+// A line of the word list: the word filled with blanks to 15 characters, then the code.
+std::string ListLine(const std::string& word, const std::string& code);
+
+// What a message box showed, and that it was there at all.
+struct BoxSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+};
+
+// Runs action; the message box it opens is recorded and closed with the button press.
+BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action);
+
+// What the number box showed.
+struct InputSeen {
+    bool shown = false;
+    QString title;
+    QString prompt;
+    QString prefilled;
+};
+
+// Runs action; the input box it opens gets answer typed and OK, or Cancel without answer.
+InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<void()>& action);
+
+// Types text into w key by key, umlauts included.
+void TypeText(QWidget* w, const QString& text);
+
+// A test with the window started in a temporary folder, beside the word list it is given.
+class WindowTest : public ::testing::Test {
+protected:
+    ~WindowTest() override;
+
+    // Writes lines as adjektive.txt and starts the window beside it.
+    void Start(const std::vector<std::string>& lines);
+    // Starts the window in a folder without adjektive.txt.
+    void StartWithoutList();
+
+    template <typename T> T* Get(const char* name) const {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QAction* Item(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
+    QPushButton* Button() const;
+
+    void Choose(const char* item) const;
+    void ChooseNumber(const QString& number) const;
+    void Ask() const;
+    // Types the two answers (into the enabled fields) and clicks the button.
+    void Answer(const QString& comparative, const QString& superlative) const;
+    QString Cell(int row) const;
+    bool IsRed(const char* edit) const;
+
+    QTemporaryDir folder;
+    std::unique_ptr<TfGradung> window;
+
+private:
+    void Launch();
+
+    QString previousFolder;
+};
+
+} // namespace gradung::test

@@ -1,0 +1,329 @@
+// The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
+// the About box and closing.
+#include "support.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace gradung::test {
+namespace {
+
+const std::vector<std::string> kSmallList = {ListLine("gut", "II"), ListLine("schnell", "RR"),
+                                             ListLine("hoch", "II")};
+
+const QString kErrorTail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                          "Press Abort to kill the program.");
+
+using Marks = std::vector<std::pair<const char*, bool>>;
+
+class StartUp : public WindowTest {
+protected:
+    void ExpectMarks(const Marks& marks) const {
+        for (const auto& [name, checked] : marks)
+            EXPECT_EQ(Item(name)->isChecked(), checked) << name;
+    }
+};
+
+TEST_F(StartUp, WithAListTheFirstTestIsReady) {
+    Start(kSmallList);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lingora"));
+    EXPECT_EQ(Get<QLabel>("StaticText1")->text(),
+              QStringLiteral("Gradung der deutschen Adjektive."));
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:"));
+    EXPECT_FALSE(Get<QLabel>("laArticle")->isVisible());
+    EXPECT_FALSE(Edit("edArticle")->isVisible());
+    EXPECT_TRUE(Edit("edComp")->isEnabled());
+    EXPECT_TRUE(Edit("edSup")->isEnabled());
+    ExpectMarks({{"mSettingsType1", false},
+                 {"mSettingsType2", false},
+                 {"mSettingsType3", true},
+                 {"mSettingsSup", false},
+                 {"mSettingsExists", false}});
+    auto* grid = Get<QTableWidget>("sgEval");
+    const QStringList labels = {"Fragen", "Richtig", "Falsch", "Erfolg"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(grid->item(row, 0)->text(), labels[row]);
+        EXPECT_EQ(Cell(row), QString());
+    }
+
+    Ask();
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
+    EXPECT_EQ(Get<QLabel>("laQuestion")->size(), Get<QLabel>("laQuestion")->sizeHint());
+}
+
+TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
+    BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    EXPECT_EQ(box.text, QStringLiteral("File not found.") + kErrorTail);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
+    EXPECT_EQ(box.escapeButton, QMessageBox::Ok);
+
+    // The layout's own state: no test was started, so the article is still shown.
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:"));
+    EXPECT_TRUE(Get<QLabel>("laArticle")->isVisible());
+    EXPECT_TRUE(Edit("edArticle")->isVisible());
+    for (const char* edit : {"edPos", "edComp", "edSup", "edArticle", "edEval"})
+        EXPECT_EQ(Edit(edit)->text(), QString()) << edit;
+    EXPECT_EQ(Cell(0), QString());
+    ExpectMarks({{"mSettingsType3", true}, {"mSettingsType1", false}});
+
+    // Without a list nothing can be asked, neither now nor after "Neu".
+    for (const char* step : {"asked at once", "asked after Neu"}) {
+        BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
+        EXPECT_TRUE(none.shown) << step;
+        EXPECT_FALSE(Button()->isEnabled()) << step;
+        EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:")) << step;
+        Choose("mFileNew");
+        EXPECT_TRUE(Button()->isEnabled()) << step;
+    }
+}
+
+TEST_F(StartUp, AbortInTheErrorBoxEndsTheProgramWithoutAWindow) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GRADUNG_TEST_CHILD"), QStringLiteral("abort-missing-list"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(folder.path());
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_FALSE(child.readAllStandardOutput().contains("window created"));
+}
+
+TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
+    Start(kSmallList);
+    const auto texts = [](const QWidget* menu) {
+        QStringList list;
+        for (const QAction* action : menu->actions()) {
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            EXPECT_FALSE(action->text().contains(u'&')) << action->text().toStdString();
+        }
+        return list;
+    };
+    EXPECT_EQ(texts(window->menuBar()), QStringList({"Datei", "Einstellungen", "Hilfe"}));
+    EXPECT_EQ(texts(Get<QMenu>("mFile")), QStringList({"Neu", "Beenden"}));
+    EXPECT_EQ(
+        texts(Get<QMenu>("mSettings")),
+        QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
+    EXPECT_EQ(
+        texts(Get<QMenu>("mSettingsTypes")),
+        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel"}));
+    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Über")}));
+
+    Choose("mSettingsType3");
+    Choose("mSettingsType1");
+    Choose("mSettingsType1");
+    ExpectMarks({{"mSettingsType1", true}, {"mSettingsType2", false}, {"mSettingsType3", false}});
+    Choose("mSettingsType2");
+    ExpectMarks({{"mSettingsType1", false}, {"mSettingsType2", true}, {"mSettingsType3", false}});
+    for (const char* toggle : {"mSettingsSup", "mSettingsExists"}) {
+        Choose(toggle);
+        EXPECT_TRUE(Item(toggle)->isChecked()) << toggle;
+        Choose(toggle);
+        EXPECT_FALSE(Item(toggle)->isChecked()) << toggle;
+    }
+}
+
+TEST_F(StartUp, AboutBoxLeavesAWaitingQuestionAsItWas) {
+    Start(kSmallList);
+    Ask();
+    TypeText(Edit("edComp"), QStringLiteral("höher"));
+    BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Choose("mHelpAbout"); });
+    EXPECT_EQ(box.title, QStringLiteral("Über \"Gradung\""));
+    EXPECT_EQ(box.text,
+              QStringLiteral("Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_TEST_VERSION));
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edComp")->text(), QStringLiteral("höher"));
+}
+
+TEST_F(StartUp, BeendenClosesTheWindowInTheMiddleOfAQuestion) {
+    Start(kSmallList);
+    Ask();
+    Choose("mFileExit");
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Design values at 120 pixels per inch.
+struct Placed {
+    const char* name;
+    QRect design;
+    bool fitsText = false; // a label: its size follows its text
+};
+void PrintTo(const Placed& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
+
+// On screen a design length comes out as its value times 96/120 times the scale factor, to
+// within a pixel: at 120 dpi the design values themselves.
+void ExpectOnScreen(const QRect& actual, const QRect& design, double ratio, const char* what) {
+    const double factor = ratio * 96.0 / 120.0;
+    EXPECT_NEAR(actual.x() * ratio, design.x() * factor, 1.0) << what;
+    EXPECT_NEAR(actual.y() * ratio, design.y() * factor, 1.0) << what;
+    EXPECT_NEAR(actual.width() * ratio, design.width() * factor, 1.0) << what;
+    EXPECT_NEAR(actual.height() * ratio, design.height() * factor, 1.0) << what;
+}
+
+TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
+    Start(kSmallList);
+    const Placed& placed = GetParam();
+    auto* control = Get<QWidget>(placed.name);
+    const double ratio = window->devicePixelRatioF();
+    const QRect before = control->geometry();
+    QRect design = placed.design;
+    if (placed.fitsText) {
+        EXPECT_EQ(before.size(), control->sizeHint()) << "the whole text is shown";
+        design.setSize(before.size() * 120.0 / 96.0);
+    }
+    ExpectOnScreen(before, design, ratio, placed.name);
+
+    // Resizing the window moves nothing.
+    window->resize(window->width() + 200, window->height() + 100);
+    EXPECT_EQ(control->geometry(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Layout,
+    ::testing::Values(
+        Placed{"StaticText1", {185, 8, 518, 30}}, Placed{"Label1", {10, 68, 51, 25}, true},
+        Placed{"edPos", {108, 64, 210, 33}}, Placed{"Label2", {10, 108, 91, 25}, true},
+        Placed{"edComp", {108, 104, 210, 33}}, Placed{"Label3", {386, 108, 78, 25}, true},
+        Placed{"edSup", {470, 104, 210, 33}}, Placed{"laArticle", {386, 68, 50, 25}, true},
+        Placed{"edArticle", {470, 64, 210, 33}}, Placed{"edDetails", {10, 208, 670, 122}},
+        Placed{"edEval", {10, 160, 670, 33}}, Placed{"laQuestion", {738, 64, 46, 23}, true},
+        Placed{"sgEval", {738, 104, 145, 120}}, Placed{"btQuestion", {789, 346, 94, 31}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LayoutWindow : public WindowTest {};
+
+TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
+    Start(kSmallList);
+    const double ratio = window->devicePixelRatioF();
+    ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()), {147, 69, 889, 382},
+                   ratio, "window");
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+
+    struct Font {
+        const char* name;
+        double points;
+        bool bold;
+        bool underline;
+    };
+    for (const Font& f :
+         {Font{"edComp", 10.8, false, false}, Font{"StaticText1", 12.0, true, false},
+          Font{"laQuestion", 10.2, false, true}, Font{"sgEval", 10.8, false, false}}) {
+        const QFont font = Get<QWidget>(f.name)->font();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points) << f.name;
+        EXPECT_EQ(font.bold(), f.bold) << f.name;
+        EXPECT_EQ(font.underline(), f.underline) << f.name;
+    }
+
+    auto* grid = Get<QTableWidget>("sgEval");
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->columnCount(), 2);
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    EXPECT_NEAR(grid->columnWidth(0) * ratio, 80 * ratio * 0.8, 1.0);
+    EXPECT_NEAR(grid->columnWidth(1) * ratio, 61 * ratio * 0.8, 1.0);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_EQ(grid->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(grid->font().family(), QStringLiteral("Consolas"));
+    EXPECT_TRUE(QFontInfo(grid->font()).fixedPitch()) << "a fixed-pitch face stands in";
+
+    EXPECT_EQ(Get<QPlainTextEdit>("edDetails")->palette().color(QPalette::Base),
+              QColor(255, 251, 240));
+}
+
+// Tab reaches the button and the enabled answer fields only; every edit is announced by name.
+class Keyboard : public WindowTest {
+protected:
+    QString Focused() const {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("(none)");
+    }
+    QStringList TabRound() const {
+        Button()->setFocus();
+        QStringList round = {Focused()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            round << Focused();
+        }
+        return round;
+    }
+};
+
+TEST_F(Keyboard, TabOrderSkipsReadOnlyAndDisabledFields) {
+    Start(kSmallList);
+    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edComp", "edSup", "btQuestion"}));
+    Choose("mSettingsType2");
+    Choose("mFileNew");
+    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edSup", "btQuestion", "edSup"}));
+    for (const char* readOnly : {"edPos", "edArticle", "edEval"})
+        EXPECT_EQ(Edit(readOnly)->focusPolicy(), Qt::ClickFocus) << readOnly;
+}
+
+TEST_F(Keyboard, ReturnLeadsThroughAWholeQuestion) {
+    Start({ListLine("gut", "II")});
+    Button()->setFocus();
+    QTest::keyClick(Button(), Qt::Key_Return);
+    ASSERT_EQ(Focused(), QStringLiteral("edComp"));
+    TypeText(QApplication::focusWidget(), QStringLiteral("besser"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Focused(), QStringLiteral("edSup"));
+    TypeText(QApplication::focusWidget(), QStringLiteral("am besten"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+    EXPECT_EQ(Focused(), QStringLiteral("btQuestion"));
+
+    // With the comparative alone, Return in its field answers at once.
+    Choose("mSettingsType1");
+    Choose("mFileNew");
+    QTest::keyClick(Button(), Qt::Key_Enter);
+    TypeText(QApplication::focusWidget(), QStringLiteral("besser"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+}
+
+TEST_F(Keyboard, EditsCarryTheNamesOfTheirLabels) {
+    Start(kSmallList);
+    const std::pair<const char*, const char*> names[] = {
+        {"edPos", "Positiv"},     {"edComp", "Komperativ"}, {"edSup", "Superlativ"},
+        {"edArticle", "Artikel"}, {"edEval", "Bewertung"},  {"edDetails", "Erklärung"},
+        {"sgEval", "Statistik"}};
+    for (const auto& [edit, name] : names) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(Get<QWidget>(edit));
+        ASSERT_NE(accessible, nullptr) << edit;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << edit;
+    }
+}
+
+} // namespace
+} // namespace gradung::test

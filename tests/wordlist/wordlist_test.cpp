@@ -1,0 +1,533 @@
+// The shipped word list, checked three ways: its file keeps the column format, the program's own
+// loader and rules give for every word exactly the forms of our hand-written table, and a German
+// spelling dictionary knows every form the program accepts.
+#include "list/adjectives.h"
+#include "platform/utf8.h"
+#include "rules/rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace gradung {
+namespace {
+
+const std::filesystem::path kWordList = GRADUNG_WORDLIST;
+const std::filesystem::path kGolden = GRADUNG_GOLDEN;
+const std::filesystem::path kGaps = GRADUNG_DICTIONARY_GAPS;
+
+constexpr int32_t kFieldWidth = 15;
+const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "cannot read " << path;
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            return parts;
+        }
+        start = end + separator.size();
+    }
+}
+
+// Lines of a table file without its comment lines ("#") and empty lines.
+std::vector<std::string> TableRows(const std::filesystem::path& path) {
+    std::vector<std::string> rows;
+    for (std::string& line : Split(ReadFile(path), "\n")) {
+        if (!line.empty() && line.front() != '#') {
+            rows.push_back(std::move(line));
+        }
+    }
+    return rows;
+}
+
+// Strict UTF-8: every lead byte followed by its continuation bytes, no overlong forms, no
+// surrogates. The loader would take any bytes; the list we ship has to be clean text.
+bool IsValidUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int32_t length = 0;
+        char32_t cp = 0;
+        if (b < 0x80) {
+            length = 1;
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            length = 2;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4;
+            cp = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > s.size()) {
+            return false;
+        }
+        for (int32_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The order a German reader expects: umlauts sort as their base letters and ß as ss, case is
+// ignored; words equal under that key fall back to their bytes, so the order is total.
+std::pair<std::string, std::string> SortKey(const std::string& word) {
+    static const std::array<std::pair<std::string, std::string>, 7> kFolds = {
+        {{"ä", "a"}, {"ö", "o"}, {"ü", "u"}, {"Ä", "a"}, {"Ö", "o"}, {"Ü", "u"}, {"ß", "ss"}}};
+    std::string key;
+    for (std::size_t i = 0; i < word.size();) {
+        bool folded = false;
+        for (const auto& [from, to] : kFolds) {
+            if (word.compare(i, from.size(), from) == 0) {
+                key += to;
+                i += from.size();
+                folded = true;
+                break;
+            }
+        }
+        if (!folded) {
+            const char c = word[i++];
+            key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    return {key, word};
+}
+
+// The accepted forms of one entry, as a question about it would hold them: the category that the
+// entry fits, the builder of that category, and for codes beginning with "n" the emptied second
+// forms that make an empty answer right. An empty text in the lists stands for that empty answer.
+struct TAccepted {
+    int32_t category = -1;
+    std::vector<std::string> comparatives;
+    std::vector<std::string> superlativeStems;
+};
+
+void AddDistinct(std::vector<std::string>& forms, const std::string& form) {
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
+        forms.push_back(form);
+    }
+}
+
+// The builders of the categories 0 to 3, which take the positive alone.
+using TBuilder = void (*)(std::string, std::string&, std::string&, std::string&, std::string&,
+                          std::string&);
+constexpr std::array<TBuilder, 4> kByEnding = {BuildRegular, BuildEndingE, BuildEndingEl,
+                                               BuildEndingEr};
+
+TAccepted Accepted(const TAdjective& entry) {
+    TAccepted result;
+    int32_t endingKind = 0;
+    std::string ending;
+    for (int32_t category = 0; category <= 7 && result.category < 0; ++category) {
+        if (FitsCategory(category, entry, false, endingKind, ending)) {
+            result.category = category;
+        }
+    }
+    std::string comp, sup, comp2, sup2, explanation;
+    const std::string& positive = entry.Positive;
+    switch (result.category) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        kByEnding[result.category](positive, comp, sup, comp2, sup2, explanation);
+        break;
+    case 4:
+        BuildEst(positive, endingKind, ending, comp, sup, comp2, sup2, explanation);
+        break;
+    case 5:
+        BuildUmlaut(positive, entry.Code, comp, sup, comp2, sup2, explanation);
+        break;
+    case 6:
+        BuildIrregular(positive, comp, sup, comp2, sup2, explanation);
+        break;
+    case 7:
+        BuildNotComparable(comp, sup, comp2, sup2, explanation);
+        break;
+    default:
+        return result;
+    }
+    if (entry.Code.front() == 'n') {
+        comp2.clear();
+        sup2.clear();
+    }
+    for (const std::string* form : {&comp, &comp2}) {
+        AddDistinct(result.comparatives, *form);
+    }
+    for (const std::string* form : {&sup, &sup2}) {
+        AddDistinct(result.superlativeStems, *form);
+    }
+    return result;
+}
+
+TAdjectives LoadShippedList() {
+    TAdjectives list;
+    ReadAdjectives(list, kWordList);
+    return list;
+}
+
+// One golden row: the forms in the order the program holds them (the expected form first), "-"
+// read as the empty answer.
+struct TGoldenRow {
+    std::vector<std::string> comparatives;
+    std::vector<std::string> superlativeStems;
+};
+
+std::vector<std::string> GoldenForms(const std::string& cell) {
+    std::vector<std::string> forms = Split(cell, ", ");
+    std::replace(forms.begin(), forms.end(), std::string("-"), std::string());
+    return forms;
+}
+
+std::map<std::string, TGoldenRow> LoadGolden() {
+    std::map<std::string, TGoldenRow> golden;
+    for (const std::string& row : TableRows(kGolden)) {
+        const std::vector<std::string> cells = Split(row, "\t");
+        if (cells.size() != 3) {
+            ADD_FAILURE() << "golden row without three columns: " << row;
+            continue;
+        }
+        if (!golden.emplace(cells[0], TGoldenRow{GoldenForms(cells[1]), GoldenForms(cells[2])})
+                 .second) {
+            ADD_FAILURE() << "golden row twice: " << cells[0];
+        }
+    }
+    return golden;
+}
+
+std::string Joined(const std::vector<std::string>& forms) {
+    std::string text;
+    for (const std::string& form : forms) {
+        text += (text.empty() ? "" : ", ") + (form.empty() ? std::string("-") : form);
+    }
+    return text;
+}
+
+TEST(ShippedWordList, KeepsTheColumnFormat) {
+    const std::string text = ReadFile(kWordList);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.rfind("\xEF\xBB\xBF", 0), 0U) << "the file starts with a byte-order mark";
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "line ends must be LF alone";
+    EXPECT_EQ(text.find('\x1A'), std::string::npos) << "a Ctrl-Z would end the list early";
+    ASSERT_EQ(text.back(), '\n') << "the last line has no line end";
+    ASSERT_TRUE(IsValidUtf8(text));
+
+    std::vector<std::string> lines = Split(text, "\n");
+    lines.pop_back(); // after the final LF
+    std::set<std::string> codesSeen;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": \"" + line + "\"");
+        ASSERT_EQ(UTF8Length(line), kFieldWidth + 2);
+        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        const std::string word = field.substr(0, field.find(' '));
+        EXPECT_FALSE(word.empty());
+        EXPECT_EQ(field.find_first_not_of(' ', word.size()), std::string::npos)
+            << "the word field holds more than one word";
+        const std::string code = line.substr(line.size() - 2);
+        EXPECT_TRUE(kKnownCodes.contains(code)) << "unknown code " << code;
+        codesSeen.insert(code);
+    }
+    EXPECT_EQ(codesSeen, kKnownCodes) << "every code should occur in the list";
+}
+
+TEST(ShippedWordList, IsSortedWithoutDuplicates) {
+    const TAdjectives list = LoadShippedList();
+    ASSERT_FALSE(list.empty());
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_TRUE(seen.insert(list[i].Positive).second) << "twice: " << list[i].Positive;
+        if (i > 0) {
+            EXPECT_LT(SortKey(list[i - 1].Positive), SortKey(list[i].Positive))
+                << list[i - 1].Positive << " stands before " << list[i].Positive;
+        }
+    }
+}
+
+// The loader must read each line as the word and the code that the line was written with: a
+// word field one blank short or long would shift the code.
+TEST(ShippedWordList, LoadsAsWritten) {
+    const TAdjectives list = LoadShippedList();
+    std::vector<std::string> lines = Split(ReadFile(kWordList), "\n");
+    lines.pop_back();
+    ASSERT_EQ(list.size(), lines.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        EXPECT_EQ(list[i].Positive, field.substr(0, field.find(' '))) << "line " << i + 1;
+        EXPECT_EQ(list[i].Code, line.substr(line.size() - 2)) << "line " << i + 1;
+    }
+}
+
+TEST(ShippedWordList, ProgramAcceptsTheFormsOfTheGoldenTable) {
+    const TAdjectives list = LoadShippedList();
+    std::map<std::string, TGoldenRow> golden = LoadGolden();
+    int32_t forms = 0;
+    for (const TAdjective& entry : list) {
+        SCOPED_TRACE(entry.Positive + " " + entry.Code);
+        const TAccepted accepted = Accepted(entry);
+        ASSERT_GE(accepted.category, 0) << "the entry fits no rule category";
+        const auto row = golden.find(entry.Positive);
+        if (row == golden.end()) {
+            ADD_FAILURE() << "no golden row";
+            continue;
+        }
+        EXPECT_EQ(Joined(accepted.comparatives), Joined(row->second.comparatives));
+        EXPECT_EQ(Joined(accepted.superlativeStems), Joined(row->second.superlativeStems));
+        forms +=
+            static_cast<int32_t>(accepted.comparatives.size() + accepted.superlativeStems.size());
+        golden.erase(row);
+    }
+    for (const auto& [positive, row] : golden) {
+        ADD_FAILURE() << "golden row for a word missing from the list: " << positive;
+    }
+    std::cout << "[ word list ] " << list.size() << " words, " << forms
+              << " accepted forms compared with the golden table\n";
+}
+
+// How the list spreads over the rule categories and ending groups, so that every rule comes up
+// in a few tests of 20 questions. The minimums keep a later pruning from emptying a group.
+TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
+    const TAdjectives list = LoadShippedList();
+    std::map<std::string, int32_t> codes;
+    std::map<int32_t, int32_t> categories;
+    std::map<std::string, int32_t> groups;
+    for (const TAdjective& entry : list) {
+        ++codes[entry.Code];
+        ++categories[Accepted(entry).category];
+        if (entry.Code != "RR" && entry.Code != "nR") {
+            continue;
+        }
+        int32_t category = 0;
+        int32_t endingKind = 0;
+        std::string ending;
+        ClassifyEnding(entry.Positive, category, endingKind, ending);
+        switch (category) {
+        case 0:
+            ++groups["plain"];
+            break;
+        case 1:
+            ++groups["-e"];
+            break;
+        case 2:
+            ++groups["-el"];
+            break;
+        case 3: {
+            const std::string before = UTF8Copy(entry.Positive, UTF8Length(entry.Positive) - 2, 1);
+            ++groups[std::string("aeiou").find(before) != std::string::npos && before.size() == 1
+                         ? "-er after a vowel"
+                         : "-er after a consonant"];
+            break;
+        }
+        default:
+            ++groups["-" + ending];
+        }
+    }
+
+    std::cout << "[ word list ] codes:";
+    for (const auto& [code, count] : codes) {
+        std::cout << ' ' << code << ' ' << count;
+    }
+    std::cout << "\n[ word list ] rule categories:";
+    for (const auto& [category, count] : categories) {
+        std::cout << ' ' << category << ": " << count;
+    }
+    std::cout << "\n[ word list ] ending groups (RR and nR):";
+    for (const auto& [group, count] : groups) {
+        std::cout << ' ' << group << ' ' << count << ';';
+    }
+    std::cout << '\n';
+
+    for (int32_t category = 0; category <= 7; ++category) {
+        EXPECT_GE(categories[category], category == 6 ? 6 : 5) << "rule category " << category;
+    }
+    for (const char* group : {"plain", "-e", "-el", "-er after a vowel", "-er after a consonant",
+                              "-d", "-t", "-s", "-ß", "-x", "-z", "-au", "-ei", "-eu"}) {
+        EXPECT_GE(groups[group], 2) << "ending group " << group;
+    }
+    EXPECT_GE(codes["UR"], 5);
+    EXPECT_GE(codes["nR"], 5);
+}
+
+// Runs hunspell on words, one a line, and gives back the ones it rejects. The command line is
+// fixed and no shell is involved: the words travel through files we create ourselves.
+class THunspell {
+public:
+    THunspell() {
+        for (std::string* path : {&input_, &output_, &errors_}) {
+            std::string name = (std::filesystem::temp_directory_path() / "gradung-XXXXXX").string();
+            const int fd = mkstemp(name.data());
+            if (fd >= 0) {
+                close(fd);
+                *path = name;
+            }
+        }
+    }
+    ~THunspell() {
+        for (const std::string* path : {&input_, &output_, &errors_}) {
+            if (!path->empty()) {
+                unlink(path->c_str());
+            }
+        }
+    }
+    THunspell(const THunspell&) = delete;
+    THunspell& operator=(const THunspell&) = delete;
+
+    // Fails the test with the reason when hunspell or its German dictionary cannot be run.
+    std::set<std::string> Rejected(const std::set<std::string>& words) {
+        if (input_.empty() || output_.empty() || errors_.empty()) {
+            ADD_FAILURE() << "cannot create temporary files";
+            return {};
+        }
+        {
+            std::ofstream in(input_, std::ios::binary);
+            for (const std::string& word : words) {
+                in << word << '\n';
+            }
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input_.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
+                                         O_WRONLY | O_TRUNC, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(),
+                                         O_WRONLY | O_TRUNC, 0);
+        std::array<char*, 7> argv = {const_cast<char*>("hunspell"),
+                                     const_cast<char*>("-d"),
+                                     const_cast<char*>("de_DE"),
+                                     const_cast<char*>("-i"),
+                                     const_cast<char*>("UTF-8"),
+                                     const_cast<char*>("-l"),
+                                     nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, "hunspell", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot run hunspell (" << std::strerror(spawned)
+                          << "): install the Debian packages hunspell and hunspell-de-de, as "
+                             "scripts/test.sh does";
+            return {};
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        const std::string errors = ReadFile(errors_);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !errors.empty()) {
+            ADD_FAILURE() << "hunspell -d de_DE failed (is hunspell-de-de installed?): " << errors;
+            return {};
+        }
+        std::set<std::string> rejected;
+        for (std::string& word : Split(ReadFile(output_), "\n")) {
+            if (!word.empty()) {
+                rejected.insert(std::move(word));
+            }
+        }
+        return rejected;
+    }
+
+private:
+    std::string input_, output_, errors_;
+};
+
+TEST(ShippedWordList, DictionaryKnowsEveryAcceptedForm) {
+    // form -> the positive it comes from (the first one, should two words share a form)
+    std::map<std::string, std::string> forms;
+    for (const TAdjective& entry : LoadShippedList()) {
+        const TAccepted accepted = Accepted(entry);
+        for (const std::string& comparative : accepted.comparatives) {
+            if (!comparative.empty()) {
+                forms.emplace(comparative, entry.Positive);
+            }
+        }
+        for (const std::string& stem : accepted.superlativeStems) {
+            if (!stem.empty()) {
+                forms.emplace(stem + "en", entry.Positive); // am schnellsten, die schnellsten
+                forms.emplace(stem + "e", entry.Positive);  // der schnellste
+            }
+        }
+    }
+
+    std::map<std::string, std::string> gaps; // form -> positive
+    for (const std::string& row : TableRows(kGaps)) {
+        const std::vector<std::string> cells = Split(row, "\t");
+        if (cells.size() != 3 || cells[2].empty()) {
+            ADD_FAILURE() << "gap row without form, word and reason: " << row;
+            continue;
+        }
+        gaps.emplace(cells[0], cells[1]);
+    }
+
+    std::set<std::string> words;
+    for (const auto& [form, positive] : forms) {
+        words.insert(form);
+    }
+    THunspell hunspell;
+    const std::set<std::string> rejected = hunspell.Rejected(words);
+    if (testing::Test::HasFailure()) {
+        return; // hunspell could not be run; the reason is reported
+    }
+
+    for (const std::string& form : rejected) {
+        const auto gap = gaps.find(form);
+        const auto source = forms.find(form);
+        if (source == forms.end()) {
+            ADD_FAILURE() << "hunspell gave back a word it was not asked about: " << form;
+        } else if (gap == gaps.end() || gap->second != source->second) {
+            ADD_FAILURE() << "the dictionary does not know \"" << form << "\" (from "
+                          << source->second << "): drop the word or list the form as a gap";
+        }
+    }
+    for (const auto& [form, positive] : gaps) {
+        EXPECT_TRUE(forms.contains(form))
+            << "gap \"" << form << "\" is no longer a form of the list";
+        EXPECT_TRUE(rejected.contains(form))
+            << "gap \"" << form << "\" is known to the dictionary now: remove it from the table";
+    }
+    std::cout << "[ word list ] " << forms.size() << " forms looked up in the dictionary, "
+              << rejected.size() << " unknown to it, " << gaps.size() << " listed as gaps\n";
+}
+
+} // namespace
+} // namespace gradung
