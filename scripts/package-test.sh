@@ -104,8 +104,9 @@ grep -qE "openat\(.*\"adjektive\.txt\", O_RDONLY[^)]*\) = [0-9]+<${list}>" "$wor
 read_bytes=$(grep -E "^[0-9]+ +read\([0-9]+<${list}>" "$work/trace" |
     sed -E 's/.*\) = ([0-9]+)$/\1/' | awk '{ sum += $1 } END { print sum + 0 }')
 grep -qE "^[0-9]+ +read\([0-9]+<${list}>.*\) = 0$" "$work/trace" || fail "the program did not read $list to its end"
-[ "$read_bytes" -eq "$(stat -c %s "$list")" ] || fail "read $read_bytes bytes of $list, not $(stat -c %s "$list")"
-echo "The installed program read all $read_bytes bytes of $list and shows its window."
+# At least the whole file: the loader may pass over it more than once.
+[ "$read_bytes" -ge "$(stat -c %s "$list")" ] || fail "read only $read_bytes bytes of the $(stat -c %s "$list") of $list"
+echo "The installed program read $list to its end ($read_bytes bytes read) and shows its window."
 
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
     purge -y -qq gradung >/dev/null
