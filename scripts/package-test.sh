@@ -78,11 +78,14 @@ main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lingora$' 2>/dev/
 sleep 1
 # The standard error box carries the program's name as its title; it must not be there.
 error=$(xdotool search --onlyvisible --name '^gradung$' 2>/dev/null | head -n 1)
+# The window icon the program hands to X11, one "Icon (N x N)" per size.
+icons=$(xprop -id "${main:-0}" _NET_WM_ICON 2>/dev/null | grep -oE 'Icon \([0-9]+ x [0-9]+\)' |
+    sed -E 's/Icon \(([0-9]+) x [0-9]+\)/\1/' | tr '\n' ' ')
 # A picture of the screen, for a look when something is wrong (ImageMagick, when it is there).
 command -v import >/dev/null && import -window root "$2/screen.png" 2>/dev/null
 kill "$(cat "$2/pid")" 2>/dev/null
 wait "$tracer" 2>/dev/null
-echo "main=${main} error=${error}"
+echo "main=${main} error=${error} icons=${icons}"
 INNER
 result=$(xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' \
     bash "$work/start.sh" "$path" "$work" "$exec_line")
@@ -94,13 +97,19 @@ case $result in
     *"main= "*) fail "no visible window 'Lingora' within 30 seconds" ;;
 esac
 case $result in
-    *"error=") ;;
+    *"error= "*) ;;
     *) fail "the program shows an error box" ;;
+esac
+
+# The icon set from the program's resources reaches the window (Qt hands X11 the sizes up to 48).
+case " ${result#*icons=}" in
+    *" 16 "*" 48 "*) ;;
+    *) fail "the window carries no icon of 16 and 48 pixels" ;;
 esac
 
 # The list must have been opened without error and read to its end (a read that returns 0).
 grep -qE "openat\(.*\"adjektive\.txt\", O_RDONLY[^)]*\) = [0-9]+<${list}>" "$work/trace" ||
-    fail "the program did not open $list (trace in $work)"
+    fail "the program did not open $list"
 read_bytes=$(grep -E "^[0-9]+ +read\([0-9]+<${list}>" "$work/trace" |
     sed -E 's/.*\) = ([0-9]+)$/\1/' | awk '{ sum += $1 } END { print sum + 0 }')
 grep -qE "^[0-9]+ +read\([0-9]+<${list}>.*\) = 0$" "$work/trace" || fail "the program did not read $list to its end"
