@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #ifndef GRADUNG_VERSION
 #error "GRADUNG_VERSION comes from the build (the project version)"
@@ -57,42 +58,43 @@ void AddLines(QPlainTextEdit* memo, const std::string& text) {
     memo->appendPlainText(lines);
 }
 
+// Fills the five answer fields with the builder of rule; the extra inputs go only to the builders
+// that take them.
 void CallBuilder(int32_t rule, const TAdjective& entry, int32_t endingKind,
                  const std::string& ending, std::string& comparative, std::string& superlative,
                  std::string& comparative2, std::string& superlative2, std::string& explanation) {
+    using FromPositive =
+        void (*)(std::string, std::string&, std::string&, std::string&, std::string&, std::string&);
+    FromPositive builder = nullptr;
     switch (rule) {
     case 0:
-        BuildRegular(entry.Positive, comparative, superlative, comparative2, superlative2,
-                     explanation);
+        builder = BuildRegular;
         break;
     case 1:
-        BuildEndingE(entry.Positive, comparative, superlative, comparative2, superlative2,
-                     explanation);
+        builder = BuildEndingE;
         break;
     case 2:
-        BuildEndingEl(entry.Positive, comparative, superlative, comparative2, superlative2,
-                      explanation);
+        builder = BuildEndingEl;
         break;
     case 3:
-        BuildEndingEr(entry.Positive, comparative, superlative, comparative2, superlative2,
-                      explanation);
+        builder = BuildEndingEr;
         break;
     case 4:
         BuildEst(entry.Positive, endingKind, ending, comparative, superlative, comparative2,
                  superlative2, explanation);
-        break;
+        return;
     case 5:
         BuildUmlaut(entry.Positive, entry.Code, comparative, superlative, comparative2,
                     superlative2, explanation);
-        break;
+        return;
     case 6:
-        BuildIrregular(entry.Positive, comparative, superlative, comparative2, superlative2,
-                       explanation);
+        builder = BuildIrregular;
         break;
     default:
         BuildNotComparable(comparative, superlative, comparative2, superlative2, explanation);
-        break;
+        return;
     }
+    builder(entry.Positive, comparative, superlative, comparative2, superlative2, explanation);
 }
 
 // The expected form for the verdict: the first form, then the second where it differs, or a
@@ -108,13 +110,12 @@ std::string ExpectedForms(const std::string& first, const std::string& second) {
 } // namespace
 
 std::string FormatCount(int32_t value, const std::string& percent) {
-    std::string text = " " + IntToStr(value);
-    if (value < 10)
-        text = "  " + text;
-    else if (value < 100)
-        text = " " + text;
+    // One blank before every value, two more below 10, one more below 100.
+    const size_t blanks = value < 10 ? 3 : value < 100 ? 2 : 1;
+    std::string text(blanks, ' ');
+    text += IntToStr(value);
     if (!percent.empty())
-        text += "%";
+        text += '%';
     return text;
 }
 
@@ -196,12 +197,7 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
     edArticle->clear();
-    edComp->clear();
-    edSup->clear();
-    SetColor(edComp, false);
-    SetColor(edSup, false);
-    edEval->clear();
-    edDetails->clear();
+    ClearAnswerArea();
     for (int row = 0; row < sgEval->rowCount(); ++row)
         sgEval->setItem(row, 1, new QTableWidgetItem());
 
@@ -214,6 +210,16 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
+}
+
+// Empties the typed answers, their red marks, the verdict and the explanation.
+void TfGradung::ClearAnswerArea() {
+    edComp->clear();
+    edSup->clear();
+    SetColor(edComp, false);
+    SetColor(edSup, false);
+    edEval->clear();
+    edDetails->clear();
 }
 
 void TfGradung::mFileExitClick(QObject* /*Sender*/) {
@@ -341,12 +347,7 @@ void TfGradung::AskQuestion() {
     aAsked[iAdjective] = true;
 
     edPos->setText(ToQt(entry.Positive));
-    edComp->clear();
-    edSup->clear();
-    SetColor(edComp, false);
-    SetColor(edSup, false);
-    edEval->clear();
-    edDetails->clear();
+    ClearAnswerArea();
 
     CallBuilder(iRule, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
                 sSuperlative2, sExplanation);

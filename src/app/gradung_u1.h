@@ -41,6 +41,7 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
+    void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
     bool AnyQuestionLeft() const;
     void AskQuestion();

@@ -229,10 +229,8 @@ TEST_P(NumberBox, SetsThePendingCount) {
     EXPECT_EQ(box.prefilled, QStringLiteral("20"));
     EXPECT_EQ(error.shown, c.error);
     if (c.error) {
-        EXPECT_EQ(error.text, QStringLiteral("\"%1\" is an invalid integer.\n\nPress OK to ignore "
-                                             "and risk data corruption.\nPress Abort to kill the "
-                                             "program.")
-                                  .arg(*c.typed));
+        EXPECT_EQ(error.text,
+                  QStringLiteral("\"%1\" is an invalid integer.").arg(*c.typed) + kErrorTail);
         EXPECT_EQ(error.icon, QMessageBox::Critical);
     }
 

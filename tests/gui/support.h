@@ -26,6 +26,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace gradung::test {
 
+// What the standard error box puts after the message.
+inline const QString kErrorTail = QStringLiteral(
+    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
 // A line of the word list: the word filled with blanks to 15 characters, then the code.
 std::string ListLine(const std::string& word, const std::string& code);
 

@@ -22,9 +22,6 @@ namespace {
 const std::vector<std::string> kSmallList = {ListLine("gut", "II"), ListLine("schnell", "RR"),
                                              ListLine("hoch", "II")};
 
-const QString kErrorTail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                          "Press Abort to kill the program.");
-
 using Marks = std::vector<std::pair<const char*, bool>>;
 
 class StartUp : public WindowTest {

@@ -1,9 +1,9 @@
 // The shipped word list, checked three ways: its file keeps the column format, the program's own
 // loader and rules give for every word exactly the forms of our hand-written table, and a German
 // spelling dictionary knows every form the program accepts.
-#include "list/adjectives.h"
 #include "platform/utf8.h"
-#include "rules/rules.h"
+#include "rules/classify.h"
+#include "shipped_list.h"
 
 #include <algorithm>
 #include <array>
@@ -27,48 +27,11 @@
 
 extern char** environ;
 
-namespace gradung {
+namespace gradung::wordlist {
 namespace {
-
-const std::filesystem::path kWordList = GRADUNG_WORDLIST;
-const std::filesystem::path kGolden = GRADUNG_GOLDEN;
-const std::filesystem::path kGaps = GRADUNG_DICTIONARY_GAPS;
 
 constexpr int32_t kFieldWidth = 15;
 const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ADD_FAILURE() << "cannot read " << path;
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    for (;;) {
-        const std::string::size_type end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) {
-            return parts;
-        }
-        start = end + separator.size();
-    }
-}
-
-// Lines of a table file without its comment lines ("#") and empty lines.
-std::vector<std::string> TableRows(const std::filesystem::path& path) {
-    std::vector<std::string> rows;
-    for (std::string& line : Split(ReadFile(path), "\n")) {
-        if (!line.empty() && line.front() != '#') {
-            rows.push_back(std::move(line));
-        }
-    }
-    return rows;
-}
 
 // Strict UTF-8: every lead byte followed by its continuation bytes, no overlong forms, no
 // surrogates. The loader would take any bytes; the list we ship has to be clean text.
@@ -133,116 +96,6 @@ std::pair<std::string, std::string> SortKey(const std::string& word) {
         }
     }
     return {key, word};
-}
-
-// The accepted forms of one entry, as a question about it would hold them: the category that the
-// entry fits, the builder of that category, and for codes beginning with "n" the emptied second
-// forms that make an empty answer right. An empty text in the lists stands for that empty answer.
-struct TAccepted {
-    int32_t category = -1;
-    std::vector<std::string> comparatives;
-    std::vector<std::string> superlativeStems;
-};
-
-void AddDistinct(std::vector<std::string>& forms, const std::string& form) {
-    if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
-        forms.push_back(form);
-    }
-}
-
-// The builders of the categories 0 to 3, which take the positive alone.
-using TBuilder = void (*)(std::string, std::string&, std::string&, std::string&, std::string&,
-                          std::string&);
-constexpr std::array<TBuilder, 4> kByEnding = {BuildRegular, BuildEndingE, BuildEndingEl,
-                                               BuildEndingEr};
-
-TAccepted Accepted(const TAdjective& entry) {
-    TAccepted result;
-    int32_t endingKind = 0;
-    std::string ending;
-    for (int32_t category = 0; category <= 7 && result.category < 0; ++category) {
-        if (FitsCategory(category, entry, false, endingKind, ending)) {
-            result.category = category;
-        }
-    }
-    std::string comp, sup, comp2, sup2, explanation;
-    const std::string& positive = entry.Positive;
-    switch (result.category) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        kByEnding[result.category](positive, comp, sup, comp2, sup2, explanation);
-        break;
-    case 4:
-        BuildEst(positive, endingKind, ending, comp, sup, comp2, sup2, explanation);
-        break;
-    case 5:
-        BuildUmlaut(positive, entry.Code, comp, sup, comp2, sup2, explanation);
-        break;
-    case 6:
-        BuildIrregular(positive, comp, sup, comp2, sup2, explanation);
-        break;
-    case 7:
-        BuildNotComparable(comp, sup, comp2, sup2, explanation);
-        break;
-    default:
-        return result;
-    }
-    if (entry.Code.front() == 'n') {
-        comp2.clear();
-        sup2.clear();
-    }
-    for (const std::string* form : {&comp, &comp2}) {
-        AddDistinct(result.comparatives, *form);
-    }
-    for (const std::string* form : {&sup, &sup2}) {
-        AddDistinct(result.superlativeStems, *form);
-    }
-    return result;
-}
-
-TAdjectives LoadShippedList() {
-    TAdjectives list;
-    ReadAdjectives(list, kWordList);
-    return list;
-}
-
-// One golden row: the forms in the order the program holds them (the expected form first), "-"
-// read as the empty answer.
-struct TGoldenRow {
-    std::vector<std::string> comparatives;
-    std::vector<std::string> superlativeStems;
-};
-
-std::vector<std::string> GoldenForms(const std::string& cell) {
-    std::vector<std::string> forms = Split(cell, ", ");
-    std::replace(forms.begin(), forms.end(), std::string("-"), std::string());
-    return forms;
-}
-
-std::map<std::string, TGoldenRow> LoadGolden() {
-    std::map<std::string, TGoldenRow> golden;
-    for (const std::string& row : TableRows(kGolden)) {
-        const std::vector<std::string> cells = Split(row, "\t");
-        if (cells.size() != 3) {
-            ADD_FAILURE() << "golden row without three columns: " << row;
-            continue;
-        }
-        if (!golden.emplace(cells[0], TGoldenRow{GoldenForms(cells[1]), GoldenForms(cells[2])})
-                 .second) {
-            ADD_FAILURE() << "golden row twice: " << cells[0];
-        }
-    }
-    return golden;
-}
-
-std::string Joined(const std::vector<std::string>& forms) {
-    std::string text;
-    for (const std::string& form : forms) {
-        text += (text.empty() ? "" : ", ") + (form.empty() ? std::string("-") : form);
-    }
-    return text;
 }
 
 TEST(ShippedWordList, KeepsTheColumnFormat) {
@@ -530,4 +383,4 @@ TEST(ShippedWordList, DictionaryKnowsEveryAcceptedForm) {
 }
 
 } // namespace
-} // namespace gradung
+} // namespace gradung::wordlist

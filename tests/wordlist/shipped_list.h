@@ -1,0 +1,54 @@
+// What the checks of the shipped word list share: the files, reading them, and the forms that the
+// program accepts for an entry.
+#pragma once
+
+#include "list/adjectives.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gradung::wordlist {
+
+inline const std::filesystem::path kWordList = GRADUNG_WORDLIST;
+inline const std::filesystem::path kGolden = GRADUNG_GOLDEN;
+inline const std::filesystem::path kGaps = GRADUNG_DICTIONARY_GAPS;
+
+// The whole file; a test failure when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator);
+
+// Lines of a table file without its comment lines ("#") and empty lines.
+std::vector<std::string> TableRows(const std::filesystem::path& path);
+
+// data/adjektive.txt through the program's own loader.
+TAdjectives LoadShippedList();
+
+// The accepted forms of one entry, as a question about it would hold them: the category that the
+// entry fits, the builder of that category, and for codes beginning with "n" the emptied second
+// forms that make an empty answer right. An empty text in the lists stands for that empty answer;
+// the form the program shows as the right one comes first. Category -1: the entry fits none.
+struct TAccepted {
+    int32_t category = -1;
+    std::vector<std::string> comparatives;
+    std::vector<std::string> superlativeStems;
+};
+
+TAccepted Accepted(const TAdjective& entry);
+
+// One row of the hand-written golden table, in the same shape.
+struct TGoldenRow {
+    std::vector<std::string> comparatives;
+    std::vector<std::string> superlativeStems;
+};
+
+// The golden table by positive.
+std::map<std::string, TGoldenRow> LoadGolden();
+
+// Forms joined by ", ", the empty answer written "-", as the golden table writes them.
+std::string Joined(const std::vector<std::string>& forms);
+
+} // namespace gradung::wordlist
