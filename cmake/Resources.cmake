@@ -1,7 +1,8 @@
 # The program's resources: the icon set for Qt (all platforms) and, on Windows, the .rc with the
 # icon MAINICON, the manifest and the version block.
 
-set(GRADUNG_RES_DIR ${PROJECT_SOURCE_DIR}/res)
+# Taken from this file's place, so that a stand-in program can include it as well.
+cmake_path(SET GRADUNG_RES_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../res")
 
 # The .rc takes the version from here; generated on every platform so that the resource check
 # below can compile the .rc on Linux too.
@@ -12,9 +13,9 @@ if(TARGET gradung)
     target_sources(gradung PRIVATE ${GRADUNG_RES_DIR}/icons.qrc)
 
     if(WIN32)
-        set_target_properties(gradung PROPERTIES WIN32_EXECUTABLE ON)
         target_sources(gradung PRIVATE ${GRADUNG_RES_DIR}/gradung.rc)
-        set_source_files_properties(${GRADUNG_RES_DIR}/gradung.rc PROPERTIES
+        # Source properties belong to a directory: set them where the target is defined.
+        set_source_files_properties(${GRADUNG_RES_DIR}/gradung.rc TARGET_DIRECTORY gradung PROPERTIES
             INCLUDE_DIRECTORIES "${GRADUNG_RES_DIR};${PROJECT_BINARY_DIR}/res"
             OBJECT_DEPENDS "${GRADUNG_RES_DIR}/mainicon.ico;${GRADUNG_RES_DIR}/gradung.manifest;${PROJECT_BINARY_DIR}/res/gradung_version.h")
         if(MSVC)
@@ -35,7 +36,7 @@ if(GRADUNG_BUILD_TESTS AND NOT WIN32)
                 -DINCLUDE_DIRS=${GRADUNG_RES_DIR}|${PROJECT_BINARY_DIR}/res
                 -DOUTPUT=${PROJECT_BINARY_DIR}/res/gradung.res
                 -DVERSION=${PROJECT_VERSION}
-                -P ${PROJECT_SOURCE_DIR}/cmake/CheckWindowsResource.cmake)
+                -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsResource.cmake)
     else()
         message(STATUS "x86_64-w64-mingw32-windres not found: the Windows resource is not checked")
     endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-compiles the core (no Qt) and its GoogleTest suite for 64-bit Windows with MinGW-w64 and
-# runs the suite under wine. GoogleTest itself is built from Debian's sources in /usr/src/googletest.
+# runs the suite under wine, after a check of the program's Windows resources from inside a
+# Windows process. GoogleTest itself is built from Debian's sources in /usr/src/googletest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -26,6 +27,10 @@ cmake -S . -B "$build/core" -G Ninja \
     -DGRADUNG_BUILD_APP=OFF -DGRADUNG_BUILD_BENCH=OFF -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build "$build/core" --target gradung_core_tests
 
+# A stand-in for the program, given its Windows resources by the same CMake code.
+cmake -S tests/windows -B "$build/resources" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
+cmake --build "$build/resources"
+
 # A wine prefix of our own inside the build folder: nothing of the user's is touched, and the
 # first start (which sets the prefix up and takes a while) happens once per build folder. No
 # display is needed for a console program; Mono and Gecko are not wanted.
@@ -35,6 +40,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
     wineserver --wait
 fi
+
+echo "Checking the Windows resources under $(wine --version)"
+wine "$build/resources/gradung.exe"
 
 cd "$build/core/tests/core"
 echo "Running the core suite under $(wine --version)"
