@@ -2,7 +2,7 @@
 # ones. Sourced by the other scripts.
 
 # To build and run the program.
-GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 # To run the program in a window of its own on a machine without a desktop.
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
 # To build and run every test.
