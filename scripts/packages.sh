@@ -2,11 +2,16 @@
 # ones. Sourced by the other scripts.
 
 # To build and run the program.
-GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 # To run the program in a window of its own on a machine without a desktop.
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
 # To build and run every test.
 GRADUNG_TEST_PACKAGES=(libgtest-dev libbenchmark-dev hunspell hunspell-de-de)
+# To build the Debian package, install it and start the installed program on an Xvfb display.
+GRADUNG_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils xdotool x11-utils strace)
+# To cross-compile the core and its tests for Windows and run them under wine (wine64 alone runs
+# 64-bit console programs; no i386 multiarch needed). windres also checks the Windows resource.
+GRADUNG_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64)
 # To build and run the fuzz targets (scripts/fuzz.sh).
 GRADUNG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # To run the benchmarks: the start-up one watches an X server of its own.

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -43,7 +46,8 @@ TInputFile::TInputFile(const std::filesystem::path& file) {
 #ifdef _WIN32
     file_ = _wfopen(file.c_str(), L"rb");
     if (file_ == nullptr) {
-        ThrowOpenError(errno);
+        // The C run time folds a missing folder into ENOENT; Windows itself tells them apart.
+        ThrowOpenError(GetLastError() == ERROR_PATH_NOT_FOUND ? ENOTDIR : errno);
     }
 #else
     // Opened without blocking, so that a FIFO without a writer cannot hang the start; only a

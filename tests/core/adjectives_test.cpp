@@ -10,6 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace gradung {
 
 void PrintTo(const TAdjective& entry, std::ostream* os) {
@@ -214,6 +219,7 @@ TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
 }
 
+#ifndef _WIN32
 // Neither may keep the start waiting or pass for an empty list: a FIFO without a writer would
 // block a plain open, and a dangling link is as missing as the file it names.
 TEST_F(ReadAdjectivesTest, FifoIsRefusedWithoutWaiting) {
@@ -239,6 +245,18 @@ TEST_F(ReadAdjectivesTest, UnreadableFileIsAccessDenied) {
         },
         testing::ExitedWithCode(0), "");
 }
+#else
+// Windows takes the right to read away through a file's access list, which wine does not enforce;
+// a file that is held open without sharing is refused for reading in the same way.
+TEST_F(ReadAdjectivesTest, FileLockedByAnotherOpenIsAccessDenied) {
+    const auto file = Write("gut\n");
+    const HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FailureOf(file), "Access denied");
+    CloseHandle(lock);
+}
+#endif
 
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
     Write("gut\n", "datei");

@@ -1,0 +1,28 @@
+# cmake --install: the program in bin/, the word list in share/gradung/, the desktop entry and the
+# icon in the hicolor theme at every size the icon carries (and the drawing as the scalable one).
+include(GNUInstallDirs)
+
+if(TARGET gradung)
+    install(TARGETS gradung RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gradung)
+
+    foreach(size IN ITEMS 16 20 24 32 40 48 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/res/mainicon_${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME gradung.png)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/res/mainicon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME gradung.svg)
+
+    # The program reads adjektive.txt from its current directory, so the entry's Path= names the
+    # installed word list's folder. That folder is known only at install time (cmake --install
+    # --prefix, or the package's /usr), so the entry is written then.
+    install(CODE "
+        set(GRADUNG_DESKTOP_TEMPLATE [[${PROJECT_SOURCE_DIR}/res/gradung.desktop.in]])
+        set(GRADUNG_DESKTOP_FILE [[${PROJECT_BINARY_DIR}/res/gradung.desktop]])
+        set(GRADUNG_DATA_DIR [[${CMAKE_INSTALL_DATADIR}]])
+        include([[${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake]])
+    ")
+endif()

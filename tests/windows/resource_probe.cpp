@@ -1,0 +1,101 @@
+// Checks, from inside a Windows process, what the program's resources give it: the icon MAINICON
+// at each of its sizes as a 32-bit image, and the manifest, from which Windows must take version 6
+// of the common controls. Prints one line per check and exits with 0 only when all hold.
+#define WIN32_LEAN_AND_MEAN
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void Check(bool ok, const char* what) {
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
+    ++(ok ? passed : failed);
+}
+
+bool IconHasSize(HINSTANCE instance, int size) {
+    const auto icon = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    if (icon == nullptr) {
+        return false;
+    }
+    ICONINFO info{};
+    BITMAP bitmap{};
+    const bool ok = GetIconInfo(icon, &info) != 0 &&
+                    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap) != 0 &&
+                    bitmap.bmWidth == size && bitmap.bmHeight == size && bitmap.bmBitsPixel == 32;
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+    return ok;
+}
+
+std::string_view Manifest(HINSTANCE instance) {
+    const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+    if (loaded == nullptr) {
+        return {};
+    }
+    return {static_cast<const char*>(LockResource(loaded)), SizeofResource(instance, found)};
+}
+
+// The assembly that the process's activation context, built by Windows from the manifest at the
+// start, sends loads of comctl32.dll to; empty when nothing redirects it.
+std::wstring CommonControlsAssembly() {
+    ACTCTX_SECTION_KEYED_DATA data{};
+    data.cbSize = sizeof data;
+    if (!FindActCtxSectionStringW(FIND_ACTCTX_SECTION_KEY_RETURN_HACTCTX, nullptr,
+                                  ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll",
+                                  &data)) {
+        return {};
+    }
+    DWORD index = data.ulAssemblyRosterIndex;
+    SIZE_T size = 0;
+    QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext, nullptr,
+                 0, &size);
+    std::vector<char> buffer(size);
+    std::wstring identity;
+    if (size > 0 &&
+        QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext,
+                     buffer.data(), size, nullptr)) {
+        const auto* info =
+            reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(
+                buffer.data());
+        identity.assign(info->lpAssemblyEncodedAssemblyIdentity,
+                        info->ulEncodedAssemblyIdentityLength / sizeof(wchar_t));
+    }
+    ReleaseActCtx(data.hActCtx);
+    return identity;
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
+        char what[64];
+        std::snprintf(what, sizeof what, "MAINICON has a %dx%d image of 32 bits", size, size);
+        Check(IconHasSize(instance, size), what);
+    }
+
+    const std::string_view manifest = Manifest(instance);
+    Check(manifest.find("Microsoft.Windows.Common-Controls") != manifest.npos,
+          "the manifest asks for the common controls");
+    Check(manifest.find("level=\"asInvoker\"") != manifest.npos,
+          "the manifest runs the program as the user who starts it");
+    // Qt declares DPI awareness itself and warns when the manifest does too.
+    Check(manifest.find("dpiAware") == manifest.npos, "the manifest leaves DPI awareness to Qt");
+    const std::wstring controls = CommonControlsAssembly();
+    std::printf("comctl32.dll comes from: %ls\n",
+                controls.empty() ? L"the system" : controls.c_str());
+    Check(controls.find(L"Microsoft.Windows.Common-Controls") != controls.npos &&
+              controls.find(L"version=\"6.") != controls.npos,
+          "Windows gives the process the common controls 6");
+
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
