@@ -42,7 +42,9 @@ std::size_t CharCount(std::string_view s) {
     return n;
 }
 
-// A stock word with a prefix while it stays within 15 bytes, so the word fits a short string.
+// A stock word, regular ones sometimes with a prefix while the word stays within 15 bytes (so it
+// fits a short string). Other classes keep their word as it is: a prefixed irregular word would
+// be missing from the table of irregular forms.
 std::string DrawWord(uint64_t& state, std::string_view& code) {
     const TStockWord& stock = kStock[NextRandom(state) % kStock.size()];
     code = stock.code;
