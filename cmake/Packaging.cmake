@@ -1,7 +1,7 @@
 # cpack: the Debian package gradung_<version>_<arch>.deb of what cmake --install puts in place,
 # installed under /usr. dpkg-shlibdeps works out the dependencies on the Qt 6 run time (and the
 # C/C++ run time) from the executable itself.
-if(TARGET gradung)
+if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(GRADUNG_PACKAGE_MAINTAINER "Gradung <gradung@localhost>" CACHE STRING
         "Maintainer field of the Debian package")
 
