@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
     echo "== $target: ${seconds}s"
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "build/fuzz/fuzz/gradung_fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$work/$target/findings/" "$corpus" >"$work/$target/log" 2>&1; then
         tail -n 60 "$work/$target/log"
         echo "FAILED: $target; input and log in $work/$target" >&2

@@ -319,12 +319,15 @@ void TfGradung::AskQuestion() {
         edArticle->setText(QString::fromUtf8(kGenders[gender]));
         article = kArticles[gender];
     }
-    if (random.Random(5) == 0) {
-        edArticle->setText(edArticle->text() + QStringLiteral(", Mehrzahl"));
+    // The number is drawn for every question, but shown only while the article is asked: the
+    // hidden field is never emptied within a test, so appending to it there would grow its text
+    // by a word each question, and each question would lay out all of it again.
+    const bool plural = random.Random(5) == 0;
+    if (plural)
         article = kPluralMarker;
-    } else {
-        edArticle->setText(edArticle->text() + QStringLiteral(", Einzahl"));
-    }
+    if (bArticle)
+        edArticle->setText(edArticle->text() +
+                           (plural ? QStringLiteral(", Mehrzahl") : QStringLiteral(", Einzahl")));
 
     const bool onlyComparable = mSettingsExists->isChecked();
     const auto count = static_cast<int32_t>(aAdjectives.size());

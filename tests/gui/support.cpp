@@ -1,4 +1,5 @@
 #include "support.h"
+#include "when_modal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,24 +19,6 @@ std::string ListLine(const std::string& word, const std::string& code) {
     const auto length = QString::fromStdString(word).size();
     return word + std::string(length < 15 ? 15 - length : 0, ' ') + code;
 }
-
-namespace {
-
-// Calls handle with the first modal widget that appears while action runs.
-void WhenModal(const std::function<void(QWidget*)>& handle, const std::function<void()>& action) {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll.stop();
-            handle(modal);
-        }
-    });
-    poll.start();
-    action();
-}
-
-} // namespace
 
 BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action) {
     BoxSeen seen;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (optimised) and runs them all; the start-up one under an X server of its
+# own. Figures and their reading: docs/performance.md.
+#   bash scripts/bench.sh [OUTDIR]   OUTDIR (default build/bench-results) gets one JSON per run
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+out=${1:-build/bench-results}
+ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_BENCH_PACKAGES[@]}"
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+mkdir -p "$out"
+
+run() { # NAME COMMAND...
+    local name=$1
+    shift
+    echo "== $name"
+    "$@" --benchmark_out="$out/$name.json" --benchmark_out_format=json
+}
+
+bench=build/release/bench
+run loader "$bench/gradung_bench_loader"
+run memory "$bench/gradung_bench_memory"
+QT_QPA_PLATFORM=offscreen run question "$bench/gradung_bench_question"
+run startup xvfb-run -a -s "-screen 0 1280x800x24" "$bench/gradung_bench_startup"
