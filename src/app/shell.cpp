@@ -144,6 +144,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
     box.setLabelText(QString::fromStdString(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(QString::fromStdString(defaultText));
+    // The program speaks German, whatever language the system's Qt would give the buttons.
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
     if (box.exec() != QDialog::Accepted)
         return defaultText;
     return box.textValue().toStdString();
