@@ -27,6 +27,8 @@ if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The window prefers a face of its layout's metrics; without it the labels run wide.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 
     include(CPack)
 endif()
