@@ -1,8 +1,10 @@
 # cmake --install: the program in bin/, the word list in share/gradung/, the desktop entry and the
 # icon in the hicolor theme at every size the icon carries (and the drawing as the scalable one).
+# A freedesktop layout, so Linux and the like only; on Windows the program is deployed with Qt's
+# windeployqt instead.
 include(GNUInstallDirs)
 
-if(TARGET gradung)
+if(TARGET gradung AND NOT WIN32)
     install(TARGETS gradung RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/gradung)

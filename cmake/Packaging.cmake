@@ -1,7 +1,7 @@
 # cpack: the Debian package gradung_<version>_<arch>.deb of what cmake --install puts in place,
 # installed under /usr. dpkg-shlibdeps works out the dependencies on the Qt 6 run time (and the
 # C/C++ run time) from the executable itself.
-if(TARGET gradung)
+if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(GRADUNG_PACKAGE_MAINTAINER "Gradung <gradung@localhost>" CACHE STRING
         "Maintainer field of the Debian package")
 
@@ -27,6 +27,8 @@ if(TARGET gradung)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The window prefers a face of its layout's metrics; without it the labels run wide.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 
     include(CPack)
 endif()

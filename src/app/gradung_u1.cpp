@@ -58,45 +58,6 @@ void AddLines(QPlainTextEdit* memo, const std::string& text) {
     memo->appendPlainText(lines);
 }
 
-// Fills the five answer fields with the builder of rule; the extra inputs go only to the builders
-// that take them.
-void CallBuilder(int32_t rule, const TAdjective& entry, int32_t endingKind,
-                 const std::string& ending, std::string& comparative, std::string& superlative,
-                 std::string& comparative2, std::string& superlative2, std::string& explanation) {
-    using FromPositive =
-        void (*)(std::string, std::string&, std::string&, std::string&, std::string&, std::string&);
-    FromPositive builder = nullptr;
-    switch (rule) {
-    case 0:
-        builder = BuildRegular;
-        break;
-    case 1:
-        builder = BuildEndingE;
-        break;
-    case 2:
-        builder = BuildEndingEl;
-        break;
-    case 3:
-        builder = BuildEndingEr;
-        break;
-    case 4:
-        BuildEst(entry.Positive, endingKind, ending, comparative, superlative, comparative2,
-                 superlative2, explanation);
-        return;
-    case 5:
-        BuildUmlaut(entry.Positive, entry.Code, comparative, superlative, comparative2,
-                    superlative2, explanation);
-        return;
-    case 6:
-        builder = BuildIrregular;
-        break;
-    default:
-        BuildNotComparable(comparative, superlative, comparative2, superlative2, explanation);
-        return;
-    }
-    builder(entry.Positive, comparative, superlative, comparative2, superlative2, explanation);
-}
-
 // The expected form for the verdict: the first form, then the second where it differs, or a
 // note that an empty answer is accepted too.
 std::string ExpectedForms(const std::string& first, const std::string& second) {
@@ -352,8 +313,8 @@ void TfGradung::AskQuestion() {
     edPos->setText(ToQt(entry.Positive));
     ClearAnswerArea();
 
-    CallBuilder(iRule, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
-                sSuperlative2, sExplanation);
+    BuildForRule(iRule, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
+                 sSuperlative2, sExplanation);
     if (!entry.Code.empty() && entry.Code[0] == 'n') {
         sComparative2.clear();
         sSuperlative2.clear();

@@ -1,5 +1,6 @@
 // Program entry: the application object, the one main window, the event loop.
 #include "gradung_u1.h"
+#include "shell.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,7 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    gradung::PreferDesignMetrics();
     const QIcon icon = ApplicationIcon();
     QApplication::setWindowIcon(icon);
 

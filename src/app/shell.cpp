@@ -58,23 +58,9 @@ QMessageBox::StandardButton RunBox(QMessageBox& box) {
     return box.standardButton(box.clickedButton());
 }
 
-// The layout's label widths fit a face of Arial's metrics, as the Windows default face has them.
-// Linux's usual default (DejaVu Sans) is wider and would run "Komperativ" and "Superlativ" under
-// their edits, so there a face of those metrics comes first where it is installed.
-void PreferDesignMetrics(QWidget* window) {
-#ifndef Q_OS_WIN
-    QFont font = window->font();
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), font.family()});
-    window->setFont(font);
-#else
-    Q_UNUSED(window);
-#endif
-}
-
 } // namespace
 
 void ScaleFromDesign(QWidget* window) {
-    PreferDesignMetrics(window);
     ScaleFont(window);
     // The layout places the window on the screen itself ("left", "top"), not centred.
     const QVariant left = window->property("left");
@@ -102,6 +88,14 @@ void ScaleFromDesign(QWidget* window) {
     } else {
         window->resize(ScaleFromDesign(window->width()), ScaleFromDesign(window->height()));
     }
+}
+
+void PreferDesignMetrics() {
+#ifndef Q_OS_WIN
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    QApplication::setFont(font);
+#endif
 }
 
 void ShowErrorBox(const std::string& message) {
@@ -144,6 +138,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
     box.setLabelText(QString::fromStdString(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(QString::fromStdString(defaultText));
+    // The program speaks German, whatever language the system's Qt would give the buttons.
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
     if (box.exec() != QDialog::Accepted)
         return defaultText;
     return box.textValue().toStdString();

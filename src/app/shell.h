@@ -28,6 +28,13 @@ double PointSizeFromDesign(int fontHeight);
 // ("columnWidths") and row height of grids.
 void ScaleFromDesign(QWidget* window);
 
+// The layout's label widths fit a face of Arial's metrics, as the Windows default face has them.
+// Linux's usual default (DejaVu Sans) is wider and would run "Komperativ" and "Superlativ" under
+// their edits, so there the application asks for Liberation Sans, for all its windows and menus
+// alike; where it is missing, fontconfig gives a face of the same metrics or the default one.
+// Call before the first window is built.
+void PreferDesignMetrics();
+
 // Runs an event handler; an error that escapes it goes to the standard error box. After OK the
 // program goes on without the handler's remaining steps; Abort ends the process with exit code 0.
 void RunGuarded(const std::function<void()>& handler);

@@ -4,6 +4,8 @@
 // and the explanation.
 #pragma once
 
+#include "list/adjectives.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,13 +27,20 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
               std::string& sComparative, std::string& sSuperlative, std::string& sComparative2,
               std::string& sSuperlative2, std::string& sExplanation);
 void BuildUmlaut(std::string positive, const std::string& code, std::string& sComparative,
-                 std::string& sSuperlative, std::string& sComparative2,
-                 std::string& sSuperlative2, std::string& sExplanation);
+                 std::string& sSuperlative, std::string& sComparative2, std::string& sSuperlative2,
+                 std::string& sExplanation);
 void BuildIrregular(std::string positive, std::string& sComparative, std::string& sSuperlative,
                     std::string& sComparative2, std::string& sSuperlative2,
                     std::string& sExplanation);
 void BuildNotComparable(std::string& sComparative, std::string& sSuperlative,
                         std::string& sComparative2, std::string& sSuperlative2,
                         std::string& sExplanation);
+
+// The builder of rule category rule (0 to 7; anything else counts as 7) for entry: the positive
+// for 0 to 6, with the ending kind and ending from FitsCategory for 4 and the class code for 5.
+void BuildForRule(int32_t rule, const TAdjective& entry, int32_t endingKind,
+                  const std::string& ending, std::string& sComparative, std::string& sSuperlative,
+                  std::string& sComparative2, std::string& sSuperlative2,
+                  std::string& sExplanation);
 
 } // namespace gradung

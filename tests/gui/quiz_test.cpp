@@ -227,6 +227,8 @@ TEST_P(NumberBox, SetsThePendingCount) {
     EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
     EXPECT_EQ(box.prompt, QStringLiteral("Anzahl der Fragen"));
     EXPECT_EQ(box.prefilled, QStringLiteral("20"));
+    EXPECT_TRUE(box.buttons.contains(QStringLiteral("Abbrechen")))
+        << box.buttons.join(u',').toStdString();
     EXPECT_EQ(error.shown, c.error);
     if (c.error) {
         EXPECT_EQ(error.text,

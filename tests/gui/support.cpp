@@ -1,4 +1,5 @@
 #include "support.h"
+
 #include "when_modal.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,8 @@ InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<
             seen.title = box->windowTitle();
             seen.prompt = box->labelText();
             seen.prefilled = box->textValue();
+            for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                seen.buttons << button->text();
             if (!answer) {
                 box->reject();
                 return;

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ struct InputSeen {
     QString title;
     QString prompt;
     QString prefilled;
+    QStringList buttons; // their captions, in the box's order
 };
 
 // Runs action; the input box it opens gets answer typed and OK, or Cancel without answer.

@@ -50,12 +50,6 @@ void AddDistinct(std::vector<std::string>& forms, const std::string& form) {
     }
 }
 
-// The builders of the categories 0 to 3, which take the positive alone.
-using TBuilder = void (*)(std::string, std::string&, std::string&, std::string&, std::string&,
-                          std::string&);
-constexpr std::array<TBuilder, 4> kByEnding = {BuildRegular, BuildEndingE, BuildEndingEl,
-                                               BuildEndingEr};
-
 } // namespace
 
 TAccepted Accepted(const TAdjective& entry) {
@@ -68,29 +62,10 @@ TAccepted Accepted(const TAdjective& entry) {
         }
     }
     std::string comp, sup, comp2, sup2, explanation;
-    const std::string& positive = entry.Positive;
-    switch (result.category) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        kByEnding[result.category](positive, comp, sup, comp2, sup2, explanation);
-        break;
-    case 4:
-        BuildEst(positive, endingKind, ending, comp, sup, comp2, sup2, explanation);
-        break;
-    case 5:
-        BuildUmlaut(positive, entry.Code, comp, sup, comp2, sup2, explanation);
-        break;
-    case 6:
-        BuildIrregular(positive, comp, sup, comp2, sup2, explanation);
-        break;
-    case 7:
-        BuildNotComparable(comp, sup, comp2, sup2, explanation);
-        break;
-    default:
+    if (result.category < 0) {
         return result;
     }
+    BuildForRule(result.category, entry, endingKind, ending, comp, sup, comp2, sup2, explanation);
     if (entry.Code.front() == 'n') {
         comp2.clear();
         sup2.clear();
