@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and every test suite (debug, warnings as errors) and runs them all, the core
-# suite also as a Windows program under wine.
+# suite also as a Windows program under wine. CTest's summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -8,9 +8,9 @@ source scripts/packages.sh
 ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_TEST_PACKAGES[@]}" \
     "${GRADUNG_WINDOWS_PACKAGES[@]}"
 
+# The core, cross-compiled for Windows and run under wine.
+bash scripts/windows-test.sh
+
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev
-
-# The core once more, cross-compiled for Windows and run under wine.
-bash scripts/windows-test.sh
