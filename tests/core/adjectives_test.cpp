@@ -1,4 +1,5 @@
 #include "list/adjectives.h"
+#include "list_file_test.h"
 #include "platform/runtime.h"
 
 #include <cstdlib>
@@ -145,25 +146,8 @@ TEST(Parser, StopsTakingBytesAfterCtrlZ) {
     EXPECT_EQ(list, (TAdjectives{{"gut", "RR"}, {"rund", "RR"}}));
 }
 
-// Each test gets a directory of its own, so the suites can run side by side.
-class ReadAdjectivesTest : public testing::Test {
+class ReadAdjectivesTest : public ListFileTest {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gradung-" + std::to_string(getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path Write(const std::string& bytes,
-                                const std::string& name = "adjektive.txt") {
-        const auto file = dir_ / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
     // The message of the EInOutError that reading file raises; the list must be left empty.
     std::string FailureOf(const std::filesystem::path& file) {
         TAdjectives list{{"alt", "RR"}};
@@ -175,8 +159,6 @@ protected:
         }
         return "no error";
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(ReadAdjectivesTest, ReplacesTheListWithTheFilesEntries) {

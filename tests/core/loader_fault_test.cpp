@@ -1,37 +1,18 @@
 // The loader on files no one would write by hand: a line of 100 MB and plain random bytes. Both
 // must load without a crash and give exactly the entries the format defines.
 #include "list/adjectives.h"
+#include "list_file_test.h"
 #include "list_model.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace gradung {
 namespace {
 
-class LoaderFaultTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gradung-fault-" + std::to_string(getpid()) + "-" + info->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path Write(const std::string& bytes) {
-        const auto file = dir_ / "adjektive.txt";
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
-    std::filesystem::path dir_;
-};
+using LoaderFaultTest = ListFileTest;
 
 TEST_F(LoaderFaultTest, LineOfHundredMegabytesGivesOneEntry) {
     std::string text = "gut" + std::string(12, ' ') + "II\r\n unverhältnismäßig";
