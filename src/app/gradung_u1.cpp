@@ -39,11 +39,13 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->resize(label->sizeHint());
 }
 
-// Red marks a wrong answer; the default colour gives the field back the style's own palette.
+// Red marks a wrong answer, with black text that stays readable on it in a dark theme too; the
+// default colour gives the field back the style's own palette.
 void SetColor(QLineEdit* edit, bool red) {
     if (red) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, Qt::red);
+        palette.setColor(QPalette::Text, Qt::black);
         edit->setPalette(palette);
     } else {
         edit->setPalette(QPalette());
@@ -86,8 +88,10 @@ TfGradung::TfGradung(QWidget* parent) : QMainWindow(parent) {
     ScaleFromDesign(this);
     for (QLabel* label : {Label1, Label2, Label3, laArticle, laQuestion})
         SetCaption(label, label->text());
+    PlaceOnScreen(this);
 
     Bind(mFileNew, &TfGradung::mFileNewClick);
+    Bind(mFileRepeat, &TfGradung::mFileRepeatClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
     Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
     Bind(mSettingsType1, &TfGradung::mSettingsType1Click);
@@ -147,7 +151,24 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     iType = iTypeTemp;
     bArticle = bArticleTemp;
     bExists = bExistsTemp;
+    aRepeat.clear();
+    StartTest();
+}
 
+// A test of the questions answered wrongly in the test on the window, each once, in random order,
+// with the settings of that test; the pending settings wait for "Neu".
+void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
+    if (aMistakes.empty())
+        return;
+    aRepeat = aMistakes;
+    for (auto i = static_cast<int32_t>(aRepeat.size()) - 1; i > 0; --i)
+        std::swap(aRepeat[i], aRepeat[random.Random(i + 1)]);
+    iQuestions = static_cast<int32_t>(aRepeat.size());
+    StartTest();
+}
+
+// Puts the window into its state before the first question of a test with the running settings.
+void TfGradung::StartTest() {
     laArticle->setVisible(bArticle);
     edArticle->setVisible(bArticle);
 
@@ -171,6 +192,9 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
+
+    aMistakes.clear();
+    mFileRepeat->setEnabled(false);
 }
 
 // Empties the typed answers, their red marks, the verdict and the explanation.
@@ -256,13 +280,43 @@ bool TfGradung::AnyQuestionLeft() const {
     return false;
 }
 
+// Disables the button until the next test and lists the words answered wrongly, one line each,
+// where anything was answered at all.
 void TfGradung::EndTest() {
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
+    if (iQuestion == 0)
+        return;
+    std::string list =
+        aMistakes.empty() ? "Keine Fehler in diesem Test." : "Fehler in diesem Test:";
+    for (const TQuestion& mistake : aMistakes)
+        list += "\n" + mistake.line;
+    edDetails->setPlainText(ToQt(list));
+}
+
+// Draws a rule category and an unasked entry that fits it: iRule, iAdjective and the ending.
+void TfGradung::DrawQuestion() {
+    const bool onlyComparable = mSettingsExists->isChecked();
+    const auto count = static_cast<int32_t>(aAdjectives.size());
+    const auto asked = [this](int32_t index) {
+        return static_cast<size_t>(index) >= aAsked.size() || aAsked[index];
+    };
+    bool fits = false;
+    while (!fits) {
+        iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
+        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
+            do {
+                iAdjective = random.Random(count);
+            } while (asked(iAdjective));
+            fits =
+                FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, iEndingKind, sEnding);
+        }
+    }
 }
 
 void TfGradung::AskQuestion() {
-    if (!AnyQuestionLeft()) {
+    const bool repeating = !aRepeat.empty();
+    if (!repeating && !AnyQuestionLeft()) {
         MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
                    QMessageBox::Information);
         EndTest();
@@ -274,7 +328,7 @@ void TfGradung::AskQuestion() {
 
     std::string article;
     if (bArticle) {
-        static constexpr const char* kGenders[] = {"männlich", "weiblich", "neutral"};
+        static constexpr const char* kGenders[] = {"männlich", "weiblich", "sächlich"};
         static constexpr const char* kArticles[] = {"der", "die", "das"};
         const int32_t gender = random.Random(3);
         edArticle->setText(QString::fromUtf8(kGenders[gender]));
@@ -290,22 +344,14 @@ void TfGradung::AskQuestion() {
         edArticle->setText(edArticle->text() +
                            (plural ? QStringLiteral(", Mehrzahl") : QStringLiteral(", Einzahl")));
 
-    const bool onlyComparable = mSettingsExists->isChecked();
-    const auto count = static_cast<int32_t>(aAdjectives.size());
-    const auto asked = [this](int32_t index) {
-        return static_cast<size_t>(index) >= aAsked.size() || aAsked[index];
-    };
-    int32_t endingKind = 0;
-    std::string ending;
-    bool fits = false;
-    while (!fits) {
-        iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
-        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
-            do {
-                iAdjective = random.Random(count);
-            } while (asked(iAdjective));
-            fits = FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, endingKind, ending);
-        }
+    if (repeating) {
+        const TQuestion& again = aRepeat[iQuestion - 1];
+        iAdjective = again.adjective;
+        iRule = again.rule;
+        iEndingKind = again.endingKind;
+        sEnding = again.ending;
+    } else {
+        DrawQuestion();
     }
     const TAdjective& entry = aAdjectives[iAdjective];
     aAsked[iAdjective] = true;
@@ -313,7 +359,7 @@ void TfGradung::AskQuestion() {
     edPos->setText(ToQt(entry.Positive));
     ClearAnswerArea();
 
-    BuildForRule(iRule, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
+    BuildForRule(iRule, entry, iEndingKind, sEnding, sComparative, sSuperlative, sComparative2,
                  sSuperlative2, sExplanation);
     if (!entry.Code.empty() && entry.Code[0] == 'n') {
         sComparative2.clear();
@@ -362,6 +408,9 @@ void TfGradung::EvaluateAnswer() {
         if (askSuperlative && !sSuperlative.empty())
             verdict += " S: " + ExpectedForms(sSuperlative, sSuperlative2);
         edEval->setText(ToQt(verdict));
+        aMistakes.push_back({iAdjective, iRule, iEndingKind, sEnding,
+                             aAdjectives[iAdjective].Positive + ": " + RightForms()});
+        mFileRepeat->setEnabled(true);
     }
 
     AddLines(edDetails, sExplanation);
@@ -377,10 +426,24 @@ void TfGradung::EvaluateAnswer() {
     if (iQuestion < iQuestions) {
         btQuestion->setFocus();
     } else {
-        MessageDlg(kQuizCaption, "Alle Adjektive wurden abgefragt. Ende des Tests.",
+        MessageDlg(kQuizCaption, "Alle Fragen sind beantwortet. Ende des Tests.",
                    QMessageBox::Information);
-        btQuestion->setEnabled(false);
+        EndTest();
     }
+}
+
+// The right forms of the fields asked, for the list at the end of the test.
+std::string TfGradung::RightForms() const {
+    const bool comparative = (iType == 1 || iType == 3) && !sComparative.empty();
+    const bool superlative = (iType == 2 || iType == 3) && !sSuperlative.empty();
+    if (!comparative && !superlative)
+        return "nicht steigerbar";
+    std::string forms = comparative ? ExpectedForms(sComparative, sComparative2) : "";
+    if (comparative && superlative)
+        forms += ", ";
+    if (superlative)
+        forms += ExpectedForms(sSuperlative, sSuperlative2);
+    return forms;
 }
 
 void TfGradung::AnswerReturnPressed(QLineEdit* field) {

@@ -16,6 +16,16 @@ namespace gradung {
 // two more blanks in front below 10, one more below 100; "%" appended when percent is not empty.
 std::string FormatCount(int32_t value, const std::string& percent);
 
+// A question as drawn, so that it can be asked again, with the line that lists it at the end of
+// the test when it was answered wrongly.
+struct TQuestion {
+    int32_t adjective = 0;
+    int32_t rule = 0;
+    int32_t endingKind = 0;
+    std::string ending;
+    std::string line;
+};
+
 class TfGradung : public QMainWindow, private Ui::TFGRADUNG {
     Q_OBJECT
 
@@ -28,6 +38,7 @@ public:
 private:
     void FormCreate(QObject* Sender);
     void mFileNewClick(QObject* Sender);
+    void mFileRepeatClick(QObject* Sender);
     void mFileExitClick(QObject* Sender);
     void mSettingsQuestionsClick(QObject* Sender);
     void mSettingsType1Click(QObject* Sender);
@@ -41,11 +52,14 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
+    void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
     bool AnyQuestionLeft() const;
+    void DrawQuestion();
     void AskQuestion();
     void EvaluateAnswer();
+    std::string RightForms() const;
     void EndTest();
     void AnswerReturnPressed(QLineEdit* field);
 
@@ -68,6 +82,14 @@ private:
     bool bExists = false;
     TAdjectives aAdjectives;
     std::vector<bool> aAsked;
+
+    // The ending kind and ending of the current question's entry, the questions of the test on
+    // the window answered wrongly, and the questions of a repeat test in the order it asks them
+    // (empty in an ordinary test).
+    int32_t iEndingKind = 0;
+    std::string sEnding;
+    std::vector<TQuestion> aMistakes;
+    std::vector<TQuestion> aRepeat;
 
     TRandom random;
 };

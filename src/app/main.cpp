@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     gradung::TfGradung fGradung;
+    const gradung::TInstancePlace place(gradung::TInstancePlace::SessionFolder());
+    gradung::PlaceOnScreen(&fGradung, place.Number());
     fGradung.setWindowIcon(icon);
     fGradung.show();
     QApplication::exec();

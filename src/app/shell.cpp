@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -23,6 +28,10 @@ double PointSizeFromDesign(int fontHeight) {
 }
 
 namespace {
+
+// Design pixels a cascaded window steps down and to the right: about a caption bar's height.
+constexpr int kCascadeStep = 30;
+constexpr int kInstancePlaces = 10;
 
 QRect ScaleRect(const QRect& r) {
     return QRect(ScaleFromDesign(r.x()), ScaleFromDesign(r.y()), ScaleFromDesign(r.width()),
@@ -62,12 +71,6 @@ QMessageBox::StandardButton RunBox(QMessageBox& box) {
 
 void ScaleFromDesign(QWidget* window) {
     ScaleFont(window);
-    // The layout places the window on the screen itself ("left", "top"), not centred.
-    const QVariant left = window->property("left");
-    const QVariant top = window->property("top");
-    if (left.isValid() && top.isValid())
-        window->move(ScaleFromDesign(left.toInt()), ScaleFromDesign(top.toInt()));
-
     auto* main = qobject_cast<QMainWindow*>(window);
     QWidget* client = main ? main->centralWidget() : window;
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -88,6 +91,115 @@ void ScaleFromDesign(QWidget* window) {
     } else {
         window->resize(ScaleFromDesign(window->width()), ScaleFromDesign(window->height()));
     }
+}
+
+QPoint PlaceWithin(const QRect& available, const QPoint& designed, const QSize& frame) {
+    // Along each side: back from the far edge where the window would cross it, then onto the near
+    // edge where it is still outside, which wins where the window is larger than the area.
+    const auto along = [](int place, int length, int start, int extent) {
+        return std::max(std::min(place, start + extent - length), start);
+    };
+    return QPoint(along(designed.x(), frame.width(), available.x(), available.width()),
+                  along(designed.y(), frame.height(), available.y(), available.height()));
+}
+
+namespace {
+
+// The layout places the window on the screen itself ("left", "top"), not centred.
+QPoint DesignedPlace(const QWidget* window, int cascade) {
+    const QVariant left = window->property("left");
+    const QVariant top = window->property("top");
+    const int step = kCascadeStep * cascade;
+    if (!left.isValid() || !top.isValid())
+        return window->pos();
+    return QPoint(ScaleFromDesign(left.toInt() + step), ScaleFromDesign(top.toInt() + step));
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void Place(QWidget* window, int cascade) {
+    const QPoint designed = DesignedPlace(window, cascade);
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = window->screen();
+    // Qt places a window by the top left corner of its frame.
+    window->move(
+        PlaceWithin(screen->availableGeometry(), designed, window->frameGeometry().size()));
+}
+
+// X11 learns a window's frame only once the window manager has framed the shown window; the
+// first move after that tells, and if the frame makes the window cross an edge, it is placed once
+// more. Where the frame was known from the start, that first move changes nothing.
+class PlaceAgainWithFrame : public QObject {
+public:
+    PlaceAgainWithFrame(QWidget* window, int cascade)
+        : QObject(window), cascade_(cascade), placedWith_(FrameMargins(window)) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+
+    static constexpr const char* kName = "placeAgainWithFrame";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Move || !window->isVisible())
+            return false;
+        const QMargins frame = FrameMargins(window);
+        if (frame.isNull())
+            return false; // not framed yet, or never (no window manager)
+        if (frame != placedWith_)
+            Place(window, cascade_);
+        deleteLater();
+        return false;
+    }
+
+private:
+    int cascade_;
+    QMargins placedWith_;
+};
+
+} // namespace
+
+void PlaceOnScreen(QWidget* window, int cascade) {
+    // A platform that knows a window's frame before showing it (Windows) tells once the native
+    // window exists.
+    window->winId();
+    Place(window, cascade);
+    delete window->findChild<QObject*>(QString::fromLatin1(PlaceAgainWithFrame::kName),
+                                       Qt::FindDirectChildrenOnly);
+    new PlaceAgainWithFrame(window, cascade);
+}
+
+TInstancePlace::TInstancePlace(const QString& folder) {
+    if (folder.isEmpty())
+        return; // never beside the word list in the current folder
+    for (int place = 0; place < kInstancePlaces; ++place) {
+        auto lock = std::make_unique<QLockFile>(
+            QDir(folder).filePath(QStringLiteral("gradung-%1.lock").arg(place)));
+        // Only a lock whose process has ended is stale, however long the other instance runs.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            number_ = place;
+            return;
+        }
+    }
+}
+
+TInstancePlace::~TInstancePlace() = default;
+
+QString TInstancePlace::SessionFolder() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath(); // the user's own
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
 }
 
 void PreferDesignMetrics() {

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QLockFile;
 class QWidget;
 
 namespace gradung {
@@ -22,11 +27,43 @@ int ScaleFromDesign(int designPixels);
 // leading), so -18 gives 10.8 pt.
 double PointSizeFromDesign(int fontHeight);
 
-// Scales a window built from its layout: its place ("left", "top"), its client size (properties
-// "clientWidth" and "clientHeight" below the menu bar), the geometry of every control in its
-// central widget, every font whose height a "fontHeight" property gives, and the column widths
-// ("columnWidths") and row height of grids.
+// Scales a window built from its layout: its client size (properties "clientWidth" and
+// "clientHeight" below the menu bar), the geometry of every control in its central widget, every
+// font whose height a "fontHeight" property gives, and the column widths ("columnWidths") and row
+// height of grids. PlaceOnScreen then places it.
 void ScaleFromDesign(QWidget* window);
+
+// Where a window of the given frame size goes within the available area of a screen: at designed
+// where it fits there, else moved just far enough to lie within the area; along a side where it
+// is larger than the area, its frame starts at the area's edge, so that its caption bar and its
+// top left corner can be reached.
+QPoint PlaceWithin(const QRect& available, const QPoint& designed, const QSize& frame);
+
+// Places a window at the place its layout gives ("left", "top", in design pixels), moved by
+// cascade steps down and to the right, within the available area of the screen there. The frame
+// counts as far as the platform knows it; where it learns it only once the window is shown (X11),
+// the window is placed once more then.
+void PlaceOnScreen(QWidget* window, int cascade = 0);
+
+// The lowest place among the running instances of the program whose lock files lie in folder,
+// held while the object lives. A second instance takes place 1 and opens a cascade step beside
+// the first instead of exactly on top of it; with every place taken, place 0.
+class TInstancePlace {
+public:
+    explicit TInstancePlace(const QString& folder);
+    ~TInstancePlace();
+    TInstancePlace(const TInstancePlace&) = delete;
+    TInstancePlace& operator=(const TInstancePlace&) = delete;
+
+    int Number() const { return number_; }
+
+    // The folder for the lock files of this user's session.
+    static QString SessionFolder();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    int number_ = 0;
+};
 
 // The layout's label widths fit a face of Arial's metrics, as the Windows default face has them.
 // Linux's usual default (DejaVu Sans) is wider and would run "Komperativ" and "Superlativ" under

@@ -50,7 +50,7 @@ protected:
                 continue;
             }
             const BoxSeen end = CloseBox(QMessageBox::Ok, [&] { Answer(positive, positive); });
-            EXPECT_EQ(end.text, QStringLiteral("Alle Adjektive wurden abgefragt. Ende des Tests."));
+            EXPECT_EQ(end.text, kTestEnded);
         }
         EXPECT_FALSE(Button()->isEnabled());
         EXPECT_EQ(Cell(0), QStringLiteral("  20"));

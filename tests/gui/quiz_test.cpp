@@ -14,9 +14,6 @@
 namespace gradung::test {
 namespace {
 
-const QString kNoneLeft =
-    QStringLiteral("Es sind keine passenden Adjektive mehr übrig. Ende des Tests.");
-
 TEST(FormatCount, RightAlignsToFourCharactersUpTo999) {
     const std::pair<int32_t, const char*> cases[] = {{0, "   0"},     {9, "   9"},   {10, "  10"},
                                                      {99, "  99"},    {100, " 100"}, {999, " 999"},
@@ -92,7 +89,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
         if (i == 9) {
             BoxSeen end = CloseBox(QMessageBox::Ok, [&] { Answer(comparative, superlative); });
             EXPECT_EQ(end.title, QStringLiteral("Gradung der Adjektive"));
-            EXPECT_EQ(end.text, QStringLiteral("Alle Adjektive wurden abgefragt. Ende des Tests."));
+            EXPECT_EQ(end.text, kTestEnded);
             EXPECT_EQ(end.icon, QMessageBox::Information);
             EXPECT_EQ(end.buttons, QMessageBox::Ok);
             EXPECT_FALSE(Button()->isEnabled());
@@ -109,9 +106,11 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
                       : QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
         EXPECT_EQ(IsRed("edComp"), !steps[i].right);
         EXPECT_EQ(IsRed("edSup"), !steps[i].right);
-        EXPECT_TRUE(Get<QPlainTextEdit>("edDetails")
-                        ->toPlainText()
-                        .startsWith(QString::fromUtf8(forms.explanation)));
+        const QString details = Get<QPlainTextEdit>("edDetails")->toPlainText();
+        if (i == 9) // the end of the test lists its seven mistakes in place of the explanation
+            EXPECT_EQ(details.split(u'\n').size(), 8) << details.toStdString();
+        else
+            EXPECT_TRUE(details.startsWith(QString::fromUtf8(forms.explanation)));
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(Cell(row), QString::fromLatin1(steps[i].cells[row])) << "row " << row;
     }
@@ -284,8 +283,8 @@ TEST_F(Settings, ArticleShowsGenderAndNumberAndShapesTheSuperlative) {
     EXPECT_FALSE(Edit("edArticle")->isVisible()) << "only from Neu on";
     const std::map<QString, QString> expected = {
         {"männlich, Einzahl", "der beste"},   {"weiblich, Einzahl", "die beste"},
-        {"neutral, Einzahl", "das beste"},    {"männlich, Mehrzahl", "die besten"},
-        {"weiblich, Mehrzahl", "die besten"}, {"neutral, Mehrzahl", "die besten"}};
+        {"sächlich, Einzahl", "das beste"},   {"männlich, Mehrzahl", "die besten"},
+        {"weiblich, Mehrzahl", "die besten"}, {"sächlich, Mehrzahl", "die besten"}};
     std::set<QString> seen;
     for (int i = 0; i < 40; ++i) {
         Choose("mFileNew");

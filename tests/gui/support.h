@@ -27,6 +27,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace gradung::test {
 
+// What the boxes at the end of a test say: after its last answer, and where no word is left.
+inline const QString kTestEnded = QStringLiteral("Alle Fragen sind beantwortet. Ende des Tests.");
+inline const QString kNoneLeft =
+    QStringLiteral("Es sind keine passenden Adjektive mehr übrig. Ende des Tests.");
+
 // What the standard error box puts after the message.
 inline const QString kErrorTail = QStringLiteral(
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");

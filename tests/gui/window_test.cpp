@@ -118,7 +118,7 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
         return list;
     };
     EXPECT_EQ(texts(window->menuBar()), QStringList({"Datei", "Einstellungen", "Hilfe"}));
-    EXPECT_EQ(texts(Get<QMenu>("mFile")), QStringList({"Neu", "Beenden"}));
+    EXPECT_EQ(texts(Get<QMenu>("mFile")), QStringList({"Neu", "Fehler wiederholen", "Beenden"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettings")),
         QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
@@ -311,7 +311,7 @@ TEST_F(Keyboard, ReturnLeadsThroughAWholeQuestion) {
 TEST_F(Keyboard, EditsCarryTheNamesOfTheirLabels) {
     Start(kSmallList);
     const std::pair<const char*, const char*> names[] = {
-        {"edPos", "Positiv"},     {"edComp", "Komperativ"}, {"edSup", "Superlativ"},
+        {"edPos", "Positiv"},     {"edComp", "Komparativ"}, {"edSup", "Superlativ"},
         {"edArticle", "Artikel"}, {"edEval", "Bewertung"},  {"edDetails", "Erklärung"},
         {"sgEval", "Statistik"}};
     for (const auto& [edit, name] : names) {

@@ -1,0 +1,187 @@
+// "Fehler wiederholen": a test of the words answered wrongly in the last one, and the list of
+// those words at the end of every test.
+#include "support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <map>
+#include <set>
+
+namespace gradung::test {
+namespace {
+
+// Three words with their forms, and seven that cannot be compared, answered right by leaving
+// both fields empty.
+struct RightAnswer {
+    const char* comparative;
+    const char* superlative;
+    const char* listed; // its line in the list at the end of a test
+};
+const std::map<QString, RightAnswer> kComparable = {
+    {"gut", {"besser", "am besten", "gut: besser, am besten"}},
+    {"hoch", {"höher", "am höchsten", "hoch: höher, am höchsten"}},
+    {"schnell", {"schneller", "am schnellsten", "schnell: schneller, am schnellsten"}}};
+const std::vector<std::string> kList = {ListLine("gut", "II"),       ListLine("hoch", "II"),
+                                        ListLine("schnell", "RR"),   ListLine("tot", "NN"),
+                                        ListLine("schwanger", "NN"), ListLine("leer", "NN"),
+                                        ListLine("stumm", "NN"),     ListLine("ledig", "NN"),
+                                        ListLine("nackt", "NN"),     ListLine("einzig", "NN")};
+const QStringList kThree = {"gut", "hoch", "schnell"};
+
+class RepeatMistakes : public WindowTest {
+protected:
+    // Asks and answers a whole test of the given number of questions, the words of wrong wrongly
+    // and the others rightly; returns the positives in the order asked.
+    QStringList RunTest(int questions, const QStringList& wrong) {
+        QStringList asked;
+        for (int question = 1; question <= questions; ++question) {
+            Ask();
+            EXPECT_EQ(Get<QLabel>("laQuestion")->text(),
+                      QStringLiteral("Frage %1/%2:").arg(question).arg(questions));
+            const QString positive = Edit("edPos")->text();
+            asked << positive;
+            QString comparative;
+            QString superlative;
+            if (wrong.contains(positive)) {
+                comparative = QStringLiteral("falsch");
+            } else if (kComparable.count(positive)) {
+                comparative = QString::fromUtf8(kComparable.at(positive).comparative);
+                superlative = QString::fromUtf8(kComparable.at(positive).superlative);
+            }
+            if (question < questions) {
+                Answer(comparative, superlative);
+                continue;
+            }
+            const BoxSeen end =
+                CloseBox(QMessageBox::Ok, [&] { Answer(comparative, superlative); });
+            EXPECT_EQ(end.text, kTestEnded);
+        }
+        EXPECT_FALSE(Button()->isEnabled());
+        return asked;
+    }
+
+    // The list at the end of a test whose words of asked were answered wrongly where in wrong.
+    static QString Listed(const QStringList& asked, const QStringList& wrong) {
+        QString list = QStringLiteral("Fehler in diesem Test:");
+        for (const QString& positive : asked) {
+            if (wrong.contains(positive))
+                list += u'\n' + QString::fromUtf8(kComparable.at(positive).listed);
+        }
+        return list;
+    }
+
+    QString Details() const { return Get<QPlainTextEdit>("edDetails")->toPlainText(); }
+    bool RepeatEnabled() const { return Item("mFileRepeat")->isEnabled(); }
+};
+
+TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
+    Start(kList);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mFileNew");
+    EXPECT_FALSE(RepeatEnabled());
+    const QStringList asked = RunTest(10, kThree);
+    EXPECT_EQ(Details(), Listed(asked, kThree));
+    ASSERT_TRUE(RepeatEnabled());
+
+    Choose("mFileRepeat");
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:"));
+    EXPECT_EQ(Cell(0), QString());
+    EXPECT_FALSE(RepeatEnabled()) << "no mistakes in the new test yet";
+    const QStringList repeated = RunTest(3, {"hoch"});
+    EXPECT_EQ(std::set<QString>(repeated.begin(), repeated.end()),
+              std::set<QString>(kThree.begin(), kThree.end()));
+    EXPECT_EQ(Cell(0), QStringLiteral("   3"));
+    EXPECT_EQ(Cell(2), QStringLiteral("   1"));
+    EXPECT_EQ(Details(), Listed(repeated, {"hoch"}));
+
+    // The repeat test is the last test now: its one mistake is asked again, and then none is left.
+    Choose("mFileRepeat");
+    EXPECT_EQ(RunTest(1, {}), QStringList({"hoch"}));
+    EXPECT_EQ(Details(), QStringLiteral("Keine Fehler in diesem Test."));
+    EXPECT_FALSE(RepeatEnabled());
+
+    // "Neu" starts an ordinary test of the set count again.
+    Choose("mFileNew");
+    Ask();
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/10:"));
+}
+
+TEST_F(RepeatMistakes, AsksTheWordsInRandomOrder) {
+    Start(kList);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mFileNew");
+    RunTest(10, kThree);
+    std::set<QStringList> orders;
+    for (int round = 0; round < 8; ++round) {
+        Choose("mFileRepeat");
+        orders.insert(RunTest(3, kThree)); // all wrong again, so the same three come back
+    }
+    EXPECT_GE(orders.size(), 2u);
+}
+
+TEST_F(RepeatMistakes, DuringATestRepeatsItsMistakesSoFarWithItsSettings) {
+    Start(kList);
+    Ask();
+    const QString first = Edit("edPos")->text();
+    Answer(QStringLiteral("falsch"), QStringLiteral("falsch"));
+    EXPECT_TRUE(RepeatEnabled()) << "from the first wrong answer on";
+    Ask();
+    Choose("mSettingsType2"); // pending until "Neu"
+
+    Choose("mFileRepeat"); // drops the open question
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_TRUE(Edit("edComp")->isEnabled());
+    EXPECT_TRUE(Edit("edSup")->isEnabled());
+    EXPECT_EQ(RunTest(1, {}), QStringList({first}));
+
+    Choose("mFileNew");
+    EXPECT_FALSE(Edit("edComp")->isEnabled());
+    EXPECT_FALSE(RepeatEnabled());
+}
+
+// The line of a word in the list: the right forms of the fields asked, as the verdict gives them.
+struct ListedLine {
+    const char* name;
+    const char* word;
+    const char* code;
+    const char* type;
+    const char* line;
+};
+void PrintTo(const ListedLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndOfTestList : public WindowTest, public ::testing::WithParamInterface<ListedLine> {};
+
+TEST_P(EndOfTestList, GivesTheRightFormsOfAWrongAnswer) {
+    const ListedLine& c = GetParam();
+    Start({ListLine(c.word, c.code)});
+    Choose(c.type);
+    Choose("mFileNew");
+    Ask();
+    Answer(QStringLiteral("x"), QStringLiteral("x"));
+    // The list has run out: that ends the test too.
+    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
+    EXPECT_EQ(Get<QPlainTextEdit>("edDetails")->toPlainText(),
+              QStringLiteral("Fehler in diesem Test:\n") + QString::fromUtf8(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EndOfTestList,
+    ::testing::Values(
+        ListedLine{"BothForms", "gut", "II", "mSettingsType3", "gut: besser, am besten"},
+        ListedLine{"ComparativeOnly", "gut", "II", "mSettingsType1", "gut: besser"},
+        ListedLine{"SuperlativeOnly", "gut", "II", "mSettingsType2", "gut: am besten"},
+        ListedLine{"TwoAcceptedForms", "nass", "UR", "mSettingsType3",
+                   "nass: nässer/nasser, am nässesten/am nassesten"},
+        ListedLine{"Colloquial", "optimal", "nR", "mSettingsType3",
+                   "optimal: optimaler (Umgangssprache), am optimalsten (Umgangssprache)"},
+        ListedLine{"NotComparable", "tot", "NN", "mSettingsType3", "tot: nicht steigerbar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gradung::test

@@ -1,0 +1,189 @@
+// The window on screens of any size and scale, beside another instance, and in a dark theme.
+// The runs on a small and on a scaled screen are test entries of their own (see CMakeLists.txt).
+#include "shell.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace gradung::test {
+namespace {
+
+const std::vector<std::string> kOneWord = {ListLine("gut", "II")};
+
+// Where the top left corner of the frame goes, within an area of 1000 × 700 from (100, 50).
+struct Placing {
+    const char* name;
+    QPoint designed;
+    QSize frame;
+    QPoint placed;
+};
+void PrintTo(const Placing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlaceWithinArea : public ::testing::TestWithParam<Placing> {};
+
+TEST_P(PlaceWithinArea, KeepsTheDesignedPlaceWhereTheWindowFits) {
+    const Placing& c = GetParam();
+    EXPECT_EQ(PlaceWithin(QRect(100, 50, 1000, 700), c.designed, c.frame), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceWithinArea,
+    ::testing::Values(Placing{"Fits", {118, 55}, {715, 334}, {118, 55}},
+                      Placing{"FitsExactly", {385, 416}, {715, 334}, {385, 416}},
+                      Placing{"CrossesTheRightEdge", {500, 55}, {715, 334}, {385, 55}},
+                      Placing{"CrossesTheBottomEdge", {118, 500}, {715, 334}, {118, 416}},
+                      Placing{"LeftOfTheArea", {20, 10}, {715, 334}, {100, 50}},
+                      Placing{"WiderThanTheArea", {118, 55}, {1400, 334}, {100, 55}},
+                      Placing{"LargerThanTheArea", {500, 500}, {1400, 900}, {100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The test's screens, told apart by their available size in device-independent pixels, with where
+// the window goes on each along either side.
+enum class Side { Designed, Far, Near };
+struct ScreenCase {
+    QSize available;
+    Side x;
+    Side y;
+};
+const ScreenCase kScreens[] = {
+    {{1280, 800}, Side::Designed, Side::Designed}, // laptop.json
+    {{1024, 640}, Side::Designed, Side::Designed}, // laptop.json at QT_SCALE_FACTOR=1.25
+    {{640, 480}, Side::Near, Side::Designed},      // small.json
+    {{640, 400}, Side::Near, Side::Designed},      // laptop.json at QT_SCALE_FACTOR=2
+    {{800, 380}, Side::Far, Side::Far},            // short.json
+};
+
+class OnScreen : public WindowTest {};
+
+TEST_F(OnScreen, WindowLiesOnTheAvailableArea) {
+    Start(kOneWord);
+    const QRect area = window->screen()->availableGeometry();
+    const ScreenCase* screen = nullptr;
+    for (const ScreenCase& c : kScreens) {
+        if (c.available == area.size())
+            screen = &c;
+    }
+    ASSERT_NE(screen, nullptr) << "no case for a screen of " << area.width() << " × "
+                               << area.height();
+
+    const QRect frame = window->frameGeometry();
+    const QPoint designed(ScaleFromDesign(147), ScaleFromDesign(69));
+    const auto expect = [](Side side, int actual, int start, int end, int designedPlace,
+                           const char* what) {
+        switch (side) {
+        case Side::Designed:
+            EXPECT_EQ(actual, designedPlace) << what;
+            break;
+        case Side::Far:
+            EXPECT_EQ(actual, end) << what;
+            break;
+        case Side::Near:
+            EXPECT_EQ(actual, start) << what;
+            break;
+        }
+    };
+    expect(screen->x, frame.left(), area.left(), area.right() - frame.width() + 1, designed.x(),
+           "left");
+    expect(screen->y, frame.top(), area.top(), area.bottom() - frame.height() + 1, designed.y(),
+           "top");
+
+    // Where the window fits, all of it can be reached: the button and the score included.
+    if (frame.width() <= area.width() && frame.height() <= area.height()) {
+        for (const QWidget* control : {static_cast<QWidget*>(Button()), Get<QWidget>("sgEval")}) {
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(area.contains(onScreen)) << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST(InstancePlace, ASecondInstanceTakesTheNextPlaceUntilTheFirstEnds) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto first = std::make_unique<TInstancePlace>(folder.path());
+    const TInstancePlace second(folder.path());
+    EXPECT_EQ(first->Number(), 0);
+    EXPECT_EQ(second.Number(), 1);
+    first.reset();
+    EXPECT_EQ(TInstancePlace(folder.path()).Number(), 0);
+    EXPECT_EQ(TInstancePlace(QString()).Number(), 0) << "no folder: the designed place";
+}
+
+class Cascade : public WindowTest {};
+
+TEST_F(Cascade, ASecondWindowOpensAStepBesideTheDesignedPlace) {
+    Start(kOneWord);
+    const QPoint first = window->frameGeometry().topLeft();
+    PlaceOnScreen(window.get(), 1);
+    EXPECT_EQ(window->frameGeometry().topLeft(),
+              first + QPoint(ScaleFromDesign(30), ScaleFromDesign(30)));
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The window started under a dark theme: light text on dark ground.
+class DarkTheme : public WindowTest {
+protected:
+    DarkTheme() : previous(QApplication::palette()) {
+        QPalette dark;
+        for (const auto& [role, color] : {std::pair{QPalette::Window, QColor(45, 45, 45)},
+                                          {QPalette::WindowText, QColor(230, 230, 230)},
+                                          {QPalette::Base, QColor(30, 30, 30)},
+                                          {QPalette::Text, QColor(230, 230, 230)},
+                                          {QPalette::Button, QColor(60, 60, 60)},
+                                          {QPalette::ButtonText, QColor(230, 230, 230)}})
+            dark.setColor(role, color);
+        QApplication::setPalette(dark);
+    }
+    ~DarkTheme() override { QApplication::setPalette(previous); }
+
+    // Text and ground of a widget in the window's active and inactive states.
+    void ExpectReadable(const QWidget* w, const QColor& ground) const {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QPalette palette = w->palette();
+            EXPECT_EQ(palette.color(group, QPalette::Base), ground) << group;
+            EXPECT_GE(Contrast(palette.color(group, QPalette::Text), ground), 4.5) << group;
+        }
+    }
+
+    QPalette previous;
+};
+
+TEST_F(DarkTheme, FixedGroundsKeepTheirTextReadable) {
+    Start(kOneWord);
+    ExpectReadable(Get<QPlainTextEdit>("edDetails"), QColor(255, 251, 240));
+
+    Ask();
+    Answer(QStringLiteral("guter"), QStringLiteral("am besten"));
+    ASSERT_TRUE(IsRed("edComp"));
+    ExpectReadable(Edit("edComp"), QColor(Qt::red));
+
+    // Everything else follows the theme, the wrong field too once it is no longer marked.
+    EXPECT_EQ(Edit("edSup")->palette().color(QPalette::Text), QColor(230, 230, 230));
+    Choose("mFileNew");
+    EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Text), QColor(230, 230, 230));
+    EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Base), QColor(30, 30, 30));
+}
+
+} // namespace
+} // namespace gradung::test
