@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -115,65 +116,59 @@ QPoint DesignedPlace(const QWidget* window, int cascade) {
     return QPoint(ScaleFromDesign(left.toInt() + step), ScaleFromDesign(top.toInt() + step));
 }
 
+// The frame as far as the platform knows it: Windows once the native window exists, X11 only
+// once the window manager has framed the shown window.
 QMargins FrameMargins(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
-void Place(QWidget* window, int cascade) {
-    const QPoint designed = DesignedPlace(window, cascade);
-    QScreen* screen = QGuiApplication::screenAt(designed);
-    if (!screen)
-        screen = window->screen();
-    // Qt places a window by the top left corner of its frame.
-    window->move(
-        PlaceWithin(screen->availableGeometry(), designed, window->frameGeometry().size()));
+QRect AvailableArea(const QWidget* window, const QPoint& place) {
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    return (screen ? screen : window->screen())->availableGeometry();
 }
 
-// X11 learns a window's frame only once the window manager has framed the shown window; the
-// first move after that tells, and if the frame makes the window cross an edge, it is placed once
-// more. Where the frame was known from the start, that first move changes nothing.
-class PlaceAgainWithFrame : public QObject {
+// X11 places the window itself where it was told, without the frame it does not know yet. Once
+// the shown window is framed, a frame that crosses an edge is moved back onto the screen, by as
+// little as it takes; a window that is on screen stays where it is.
+class KeepFrameOnScreen : public QObject {
 public:
-    PlaceAgainWithFrame(QWidget* window, int cascade)
-        : QObject(window), cascade_(cascade), placedWith_(FrameMargins(window)) {
+    explicit KeepFrameOnScreen(QWidget* window) : QObject(window), window_(window) {
         setObjectName(kName);
-        window->installEventFilter(this);
+        window->windowHandle()->installEventFilter(this);
     }
 
-    static constexpr const char* kName = "placeAgainWithFrame";
+    static constexpr const char* kName = "keepFrameOnScreen";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Move || !window->isVisible())
+        if (event->type() != QEvent::Expose || !window_->isVisible())
             return false;
-        const QMargins frame = FrameMargins(window);
-        if (frame.isNull())
-            return false; // not framed yet, or never (no window manager)
-        if (frame != placedWith_)
-            Place(window, cascade_);
+        watched->removeEventFilter(this);
         deleteLater();
+        const QRect frame = window_->geometry().marginsAdded(FrameMargins(window_));
+        const QPoint place =
+            PlaceWithin(AvailableArea(window_, frame.topLeft()), frame.topLeft(), frame.size());
+        if (place != frame.topLeft())
+            window_->move(place);
         return false;
     }
 
 private:
-    int cascade_;
-    QMargins placedWith_;
+    QWidget* window_;
 };
 
 } // namespace
 
 void PlaceOnScreen(QWidget* window, int cascade) {
-    // A platform that knows a window's frame before showing it (Windows) tells once the native
-    // window exists.
-    window->winId();
-    Place(window, cascade);
-    delete window->findChild<QObject*>(QString::fromLatin1(PlaceAgainWithFrame::kName),
+    window->winId(); // the native window, which knows its frame where the platform can tell early
+    const QPoint designed = DesignedPlace(window, cascade);
+    const QSize frame = window->size().grownBy(FrameMargins(window));
+    // Qt places a window by the top left corner of its frame, as far as it knows the frame.
+    window->move(PlaceWithin(AvailableArea(window, designed), designed, frame));
+
+    delete window->findChild<QObject*>(QString::fromLatin1(KeepFrameOnScreen::kName),
                                        Qt::FindDirectChildrenOnly);
-    new PlaceAgainWithFrame(window, cascade);
+    new KeepFrameOnScreen(window);
 }
 
 TInstancePlace::TInstancePlace(const QString& folder) {

@@ -42,7 +42,7 @@ QPoint PlaceWithin(const QRect& available, const QPoint& designed, const QSize& 
 // Places a window at the place its layout gives ("left", "top", in design pixels), moved by
 // cascade steps down and to the right, within the available area of the screen there. The frame
 // counts as far as the platform knows it; where it learns it only once the window is shown (X11),
-// the window is placed once more then.
+// a frame that then crosses an edge is moved back onto the screen.
 void PlaceOnScreen(QWidget* window, int cascade = 0);
 
 // The lowest place among the running instances of the program whose lock files lie in folder,
