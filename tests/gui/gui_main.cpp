@@ -30,8 +30,13 @@ int AbortMissingList() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Run by hand, the tests get the screen CTest gives them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+#ifdef GRADUNG_TEST_SCREEN
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRADUNG_TEST_SCREEN);
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication application(argc, argv);
     if (qEnvironmentVariable("GRADUNG_TEST_CHILD") == QLatin1String("abort-missing-list"))
         return AbortMissingList();
