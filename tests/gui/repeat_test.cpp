@@ -143,6 +143,13 @@ TEST_F(RepeatMistakes, DuringATestRepeatsItsMistakesSoFarWithItsSettings) {
     EXPECT_FALSE(RepeatEnabled());
 }
 
+TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) {
+    Start({});
+    Get<QPlainTextEdit>("edDetails")->setPlainText(QStringLiteral("Hinweis beim Start"));
+    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
+    EXPECT_EQ(Details(), QStringLiteral("Hinweis beim Start"));
+}
+
 // The line of a word in the list: the right forms of the fields asked, as the verdict gives them.
 struct ListedLine {
     const char* name;
