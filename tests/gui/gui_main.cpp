@@ -29,14 +29,17 @@ int AbortMissingList() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    // Run by hand, the tests get the screen CTest gives them.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+// Run by hand, the window tests get the screen CTest gives them; the word-list suite, which
+// shares this runner, places nothing.
 #ifdef GRADUNG_TEST_SCREEN
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRADUNG_TEST_SCREEN);
+constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
 #else
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+constexpr const char* kPlatform = "offscreen";
 #endif
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
     if (qEnvironmentVariable("GRADUNG_TEST_CHILD") == QLatin1String("abort-missing-list"))
         return AbortMissingList();
