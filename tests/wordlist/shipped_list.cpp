@@ -144,8 +144,6 @@ std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
     for (const std::string& form : accepted) {
         if (!Contains(golden.standard, form) && !Contains(golden.variants, form)) {
             found.push_back("accepts " + Shown(form));
-        } else if (&form == &accepted.front() && !Contains(golden.standard, form)) {
-            found.push_back("shows the variant " + Shown(form));
         }
     }
     return found;

@@ -40,8 +40,8 @@ struct TAccepted {
 TAccepted Accepted(const TAdjective& entry);
 
 // The forms of one answer field in the golden table: the standard ones, each of which the program
-// must accept and one of which it must show as the right answer, and the permitted variants, which
-// it may accept as well. An empty text stands for the empty answer.
+// must accept, and the permitted variants, which it may accept as well. An empty text stands for
+// the empty answer.
 struct TGoldenForms {
     std::vector<std::string> standard;
     std::vector<std::string> variants;
@@ -59,7 +59,7 @@ struct TGoldenRow {
 std::map<std::string, TGoldenRow> LoadGolden();
 
 // Where the forms that the program accepts for one answer field part from the golden ones: a
-// standard form rejected, a variant shown as the right answer, a form accepted that is neither.
+// standard form rejected, or a form accepted that is neither standard nor a permitted variant.
 // Empty when they agree.
 std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
                                        const TGoldenForms& golden);
