@@ -2,8 +2,9 @@
 // hostile word list could hand them over. Besides crashes and sanitizer reports this checks the
 // promises the question step relies on: a classification inside its range, at most one category
 // per entry, and builders that write all five fields, leave no form empty except for entries
-// that cannot be compared, give superlative stems ending in "st", and give the same result for the
-// same input whatever the fields held before.
+// that cannot be compared, give superlative stems ending in "st" or "ßt", and give the same result
+// for the same input whatever the fields held before.
+#include "rules/endings.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -56,11 +57,11 @@ void CheckClassification(const std::string& positive) {
     gradung::ClassifyEnding(positive, category, kind, ending);
     Require(category >= 0 && category <= 4);
     if (category == 4) {
-        static constexpr std::array<std::string_view, 6> kConsonants{"d", "t", "s", "ß", "x", "z"};
         static constexpr std::array<std::string_view, 3> kDoubleVowels{"au", "ei", "eu"};
         Require(kind == 1 || kind == 2);
         const std::span<const std::string_view> table =
-            kind == 1 ? std::span<const std::string_view>(kConsonants) : kDoubleVowels;
+            kind == 1 ? std::span<const std::string_view>(gradung::ConsonantEndings)
+                      : kDoubleVowels;
         Require(std::find(table.begin(), table.end(), ending) != table.end());
         Require(EndsWith(positive, ending));
     } else {
@@ -94,7 +95,8 @@ void CheckFits(const TAdjective& entry, bool onlyComparable) {
 }
 
 // category 7 leaves all four forms empty; every other builder fills them, with superlative stems
-// that end in "st" (or the "?" that marks a word missing from the table of irregular forms).
+// that end in "st", or in "ßt" (am größten), or are the "?" that marks a word missing from the
+// table of irregular forms.
 void CheckContract(const TFields& out, bool notComparable, bool irregular) {
     Require(!out.f[4].empty());
     for (int i = 0; i < 4; ++i) {
@@ -104,7 +106,8 @@ void CheckContract(const TFields& out, bool notComparable, bool irregular) {
         return;
     }
     for (int i : {1, 3}) {
-        Require(EndsWith(out.f[i], "st") || (irregular && out.f[i] == "?"));
+        Require(EndsWith(out.f[i], "st") || EndsWith(out.f[i], "ßt") ||
+                (irregular && out.f[i] == "?"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The builders of the special groups: superlative with -est, umlaut, irregular, not comparable.
 #include "rules/answer_fields.h"
 #include "rules/builders.h"
+#include "rules/endings.h"
 #include "rules/text_match.h"
 
 #include <algorithm>
@@ -11,15 +12,36 @@ namespace gradung {
 
 namespace {
 
-// Words in -d whose superlative takes -est; every other word in -d takes the plain -st.
-constexpr std::array<std::string_view, 12> EstAfterD{"blind", "blond", "blöd", "elend",
-                                                     "fad",   "fremd", "müd",  "paranoid",
-                                                     "rund",  "rüd",   "wild", "wund"};
+// Present participles in -d keep the plain -st (am dringendsten, am zögerndsten, am
+// lächelndsten); every other word in -d takes -est.
+constexpr std::array<std::string_view, 3> ParticipleEndings{"end", "ernd", "elnd"};
+// Words in -end that are no participles and so take -est (am elendesten).
+constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", "horrend"};
 
-// Words in -t, -s, -ß, -x or -z that accept the plain -st beside -est.
-constexpr std::array<std::string_view, 1> StAlsoAllowed{"berechtigt"};
+// Endings of participles in -t, the last matching entry deciding. After an unstressed -et, -ert,
+// -elt or -igt the plain -st is standard beside -est (am gebildetsten, am gebildetesten; am
+// begeistertsten; am beschäftigtsten), after a stressed syllable it is not (am
+// interessiertesten, am beseeltesten, am preiswertesten).
+struct ParticipleT {
+    std::string_view ending;
+    bool plainStToo;
+};
+constexpr std::array<ParticipleT, 10> ParticipleTEndings{{{"et", true},
+                                                          {"ert", true},
+                                                          {"elt", true},
+                                                          {"igt", true},
+                                                          {"iert", false},
+                                                          {"eiert", true},
+                                                          {"ielt", false},
+                                                          {"eert", false},
+                                                          {"eelt", false},
+                                                          {"wert", false}}};
+// Words in -et and -ert whose last syllable is stressed (am konkretesten).
+constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
+                                                         "inert", "konkret", "obsolet"};
 
-constexpr std::array<std::string_view, 6> UmlautEstEndings{"d", "t", "s", "ß", "x", "z"};
+// Umlaut words whose ß takes the s of the superlative's -st: am größten, am übergrößten.
+constexpr std::array<std::string_view, 1> SuperlativeTakesT{"groß"};
 
 struct VowelUmlaut {
     std::string_view vowel;
@@ -32,13 +54,15 @@ struct IrregularForm {
     std::string_view comparative;
     std::string_view superlative;
 };
-constexpr std::array<IrregularForm, 6> IrregularForms{{
+constexpr std::array<IrregularForm, 8> IrregularForms{{
     {"gern", "lieber", "liebst"},
     {"gut", "besser", "best"},
     {"hoch", "höher", "höchst"},
     {"nah", "näher", "nächst"},
+    {"nahe", "näher", "nächst"},
     {"viel", "mehr", "meist"},
     {"fit", "fitter", "fittest"},
+    {"hip", "hipper", "hippst"},
 }};
 
 // s with its character at position pos replaced by with.
@@ -47,6 +71,22 @@ std::string ReplaceChar(const std::string& s, int32_t pos, std::string_view with
     result += with;
     result += UTF8Copy(s, pos + 1, UTF8Length(s) - pos);
     return result;
+}
+
+bool IsParticipleInD(const std::string& positive) {
+    return !MatchEnding(positive, ParticipleEndings).empty() &&
+           !InList(positive, EndButNoParticiple);
+}
+
+bool PlainStAlsoAllowed(const std::string& positive) {
+    bool plainStToo = false;
+    for (const ParticipleT& entry : ParticipleTEndings) {
+        const std::string ending(entry.ending);
+        if (LastChars(positive, UTF8Length(ending)) == ending) {
+            plainStToo = entry.plainStToo;
+        }
+    }
+    return plainStToo && !InList(positive, StressedTWords);
 }
 
 } // namespace
@@ -61,36 +101,36 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
     sExplanation = "Bei Adjektiven, ";
 
     if (endingKind == 1 && ending == "d") {
-        sExplanation += "die auf -d enden, bekommt der Superlativ bei einigen von ihnen ein "
-                        "zusätliches -e-; ";
+        sExplanation += "die auf -d enden, bekommt der Superlativ ein zusätzliches -e-, außer bei "
+                        "Partizipien wie spannend oder zögernd; ";
         sExplanation += positive;
-        if (InList(positive, EstAfterD)) {
-            sSuperlative = positive + "est";
-            sExplanation += " ist eines von ihnen und der Superlativ hat so den Suffix -est. ";
-        } else {
+        if (IsParticipleInD(positive)) {
             sSuperlative = positive + "st";
-            sExplanation += " gehört nicht dazu und der Superlativ ist regelmäßig.";
+            sExplanation += " ist ein solches Partizip, der Superlativ ist also regelmäßig.";
+        } else {
+            sSuperlative = positive + "est";
+            sExplanation += " ist kein solches Partizip, der Superlativ hat also das Suffix -est. ";
         }
         sSuperlative2 = sSuperlative;
     } else if (endingKind == 1) {
-        const bool stAlsoAllowed = InList(positive, StAlsoAllowed);
+        const bool stAlsoAllowed = PlainStAlsoAllowed(positive);
         sSuperlative = positive + "est";
         sSuperlative2 = stAlsoAllowed ? positive + "st" : sSuperlative;
         sExplanation += "die auf -";
         sExplanation += ending;
-        sExplanation += " enden, bekommt der Superlativ (aus Aussprachegründen) ein zusätliches "
+        sExplanation += " enden, bekommt der Superlativ (aus Aussprachegründen) ein zusätzliches "
                         "-e- ";
-        sExplanation += "und hat damit den Suffix -est. ";
+        sExplanation += "und hat damit das Suffix -est. ";
         if (stAlsoAllowed) {
             sExplanation += "Bei diesem Adjektiv ist der regelmäßige Superlativ auch gestattet. ";
         }
-        sExplanation += "Der Komperativ ist regelmäßig.";
+        sExplanation += "Der Komparativ ist regelmäßig.";
     } else {
         // Every other kind is a double vowel: -st expected, -est accepted as well.
-        sExplanation += "die auf ein Doppelvokal (au, ei, eu) enden, kann der Superlativ ein "
-                        "zusätliches -e- bekommen, ";
-        sExplanation += "muß das aber nicht; er kann also den Suffix -st oder -est haben. ";
-        sExplanation += "Der Komperativ ist regelmäßig.";
+        sExplanation += "die auf einen Diphthong (au, ei, eu) enden, kann der Superlativ ein "
+                        "zusätzliches -e- bekommen, ";
+        sExplanation += "muss das aber nicht; er kann also das Suffix -st oder -est haben. ";
+        sExplanation += "Der Komparativ ist regelmäßig.";
         sSuperlative = positive + "st";
         sSuperlative2 = positive + "est";
     }
@@ -103,15 +143,23 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
     const bool endsInE = LastChars(positive, 1) == "e";
-    const std::string_view estEnding = MatchEnding(positive, UmlautEstEndings);
+    const bool dropsE = endsInE && !SuperlativeKeepsE(positive);
+    const bool takesT = !MatchEnding(positive, SuperlativeTakesT).empty();
+    const std::string_view estEnding = MatchEnding(positive, ConsonantEndings);
 
     sComparative = positive + (endsInE ? "r" : "er");
-    sSuperlative = positive + (estEnding.empty() ? "st" : "est");
+    if (takesT) {
+        sSuperlative = positive + "t";
+    } else if (!estEnding.empty()) {
+        sSuperlative = positive + "est";
+    } else {
+        sSuperlative = (dropsE ? FirstChars(positive, UTF8Length(positive) - 1) : positive) + "st";
+    }
     sComparative2 = sComparative;
     sSuperlative2 = sSuperlative;
 
     // The umlaut goes on the last u, o or a before the final character; both forms begin with
-    // the positive, so the position holds the vowel in each.
+    // the positive, at least up to that character, so the position holds the vowel in each.
     for (int32_t pos = UTF8Length(positive) - 1; pos >= 1; --pos) {
         const std::string ch = CharAt(positive, pos);
         const auto found = std::find_if(UmlautVowels.begin(), UmlautVowels.end(),
@@ -127,19 +175,22 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
         }
     }
 
-    sExplanation = "Dies ist eines der wenigen deutschen Adjektive, die im Komperativ und "
+    sExplanation = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                    "Superlativ einen Umlaut ";
     sExplanation += umlautRequired ? "bekommen müssen. "
                                    : "bekommen können; die Form ohne Umlaut ist ebenfalls "
                                      "gestattet. ";
-    if (!estEnding.empty()) {
-        sExplanation += "Bei diesem Adjektiv spielt ausserdem die Regel der Adjektive, die auf -";
+    if (takesT) {
+        sExplanation += "Der Superlativ hat bei diesem Adjektiv nach dem ß nur das Suffix -t.";
+    } else if (!estEnding.empty()) {
+        sExplanation += "Bei diesem Adjektiv gilt außerdem die Regel der Adjektive, die auf -";
         sExplanation += estEnding;
         sExplanation += " enden: ";
-        sExplanation += "Superlativ Suffix = -est.";
+        sExplanation += "Superlativ: Suffix = -est.";
     } else if (endsInE) {
-        sExplanation += "Ausserdem fällt bei diesem Adjektiv, das auf ein unbetontes -e endet, "
-                        "das -e- des Komparativs weg.";
+        sExplanation += "Außerdem fällt bei diesem Adjektiv, das auf ein unbetontes -e endet, "
+                        "das -e- des Komparativs weg";
+        sExplanation += dropsE ? ", im Superlativ auch das -e des Adjektivs." : ".";
     }
 }
 

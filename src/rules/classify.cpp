@@ -1,5 +1,6 @@
 #include "rules/classify.h"
 
+#include "rules/endings.h"
 #include "rules/text_match.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace gradung {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> ConsonantEndings{"d", "t", "s", "ß", "x", "z"};
+// The diphthongs after which the superlative may take -est (am freiesten beside am freisten).
 constexpr std::array<std::string_view, 3> DoubleVowels{"au", "ei", "eu"};
 
 } // namespace

@@ -1,12 +1,12 @@
 // Rule categories: 0 regular, 1 ending in unstressed -e, 2 -el, 3 -er, 4 superlative with -est
-// (consonant endings d, t, s, ß, x, z or double vowels au, ei, eu), 5 umlaut, 6 irregular,
+// (consonant endings d, t, s, ß, x, z, sk or double vowels au, ei, eu), 5 umlaut, 6 irregular,
 // 7 not comparable.
 #pragma once
 
+#include "list/adjectives.h"
+
 #include <cstdint>
 #include <string>
-
-#include "list/adjectives.h"
 
 namespace gradung {
 

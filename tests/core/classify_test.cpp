@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"suess", "süß", 4, 1, "ß"}, EndingCase{"blau", "blau", 4, 2, "au"},
         EndingCase{"neu", "neu", 4, 2, "eu"}, EndingCase{"frei", "frei", 4, 2, "ei"},
         EndingCase{"fix", "fix", 4, 1, "x"}, EndingCase{"kurz", "kurz", 4, 1, "z"},
-        EndingCase{"nass", "nass", 4, 1, "s"},
+        EndingCase{"nass", "nass", 4, 1, "s"}, EndingCase{"grotesk", "grotesk", 4, 1, "sk"},
+        EndingCase{"frisch_is_regular", "frisch", 0, 0, ""},
         // Short words: no last three characters, so a bare "er" is not "eer".
         EndingCase{"bare_er", "er", 3, 0, ""}, EndingCase{"bare_el", "el", 2, 0, ""},
         EndingCase{"bare_e", "e", 1, 0, ""}, EndingCase{"one_consonant", "t", 4, 1, "t"},

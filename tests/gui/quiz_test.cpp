@@ -33,7 +33,7 @@ struct Forms {
 const char* const kIrregular =
     "Dies ist eines der wenigen deutschen Adjektive, die eine unregelmäßige Gradung haben.";
 const char* const kRegular = "Regelmäßige Gradung. ";
-const char* const kUmlaut = "Dies ist eines der wenigen deutschen Adjektive, die im Komperativ "
+const char* const kUmlaut = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ "
                             "und Superlativ einen Umlaut bekommen müssen.";
 const std::map<QString, Forms> kTen = {
     {"gut", {"besser", "am besten", kIrregular}},
@@ -185,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         Verdict{"SuperlativeOnly", "gut", "II", "mSettingsType2", "", "am bessten",
                 "Falsch! S: am besten", false, true, kIrregularEnd},
         Verdict{"SecondFormsAreRight", "nass", "UR", "mSettingsType3", "nasser", "am nässesten",
-                "Richtig!", false, false, "Superlativ Suffix = -est."},
+                "Richtig!", false, false, "Superlativ: Suffix = -est."},
         Verdict{"TwoFormsJoined", "nass", "UR", "mSettingsType3", "nasser", "am nasssten",
                 "Falsch! K: nässer/nasser;  S: am nässesten/am nassesten", false, true,
-                "Superlativ Suffix = -est."},
+                "Superlativ: Suffix = -est."},
         Verdict{"ColloquialEmptyIsRight", "optimal", "nR", "mSettingsType3", "", "", "Richtig!",
                 false, false, kColloquialEnd},
         Verdict{"ColloquialWrong", "optimal", "nR", "mSettingsType3", "optimaler", "x",

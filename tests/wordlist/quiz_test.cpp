@@ -1,6 +1,6 @@
 // Whole tests through the window on the shipped word list with the default settings (20
-// questions, both forms, no article, all adjectives): typing the forms of the golden table is
-// always right, and a few tests reach every rule category.
+// questions, both forms, no article, all adjectives): typing the standard forms of the golden table
+// is always right, and a few tests reach every rule category.
 #include "shipped_list.h"
 #include "support.h"
 
@@ -39,8 +39,8 @@ TEST_F(ShippedListQuiz, FewWholeTestsReachEveryRuleCategoryAndTakeTheGoldenForms
             ++categories[wordlist::Accepted(entries.at(positive)).category];
 
             const wordlist::TGoldenRow& row = golden.at(positive);
-            const std::string& stem = row.superlativeStems.front();
-            const QString comparative = QString::fromStdString(row.comparatives.front());
+            const std::string& stem = row.superlativeStems.standard.front();
+            const QString comparative = QString::fromStdString(row.comparatives.standard.front());
             const QString superlative =
                 stem.empty() ? QString() : QString::fromStdString("am " + stem + "en");
             if (question == kQuestions) {

@@ -87,34 +87,72 @@ TAdjectives LoadShippedList() {
 
 namespace {
 
-std::vector<std::string> GoldenForms(const std::string& cell) {
-    std::vector<std::string> forms = Split(cell, ", ");
-    std::replace(forms.begin(), forms.end(), std::string("-"), std::string());
+// A cell of the golden table: forms separated by ", ", a variant in parentheses, "-" the empty
+// answer.
+TGoldenForms GoldenForms(const std::string& cell) {
+    TGoldenForms forms;
+    for (std::string form : Split(cell, ", ")) {
+        const bool variant = form.size() > 2 && form.front() == '(' && form.back() == ')';
+        if (variant) {
+            form = form.substr(1, form.size() - 2);
+        }
+        (variant ? forms.variants : forms.standard).push_back(form == "-" ? std::string() : form);
+    }
     return forms;
+}
+
+bool Contains(const std::vector<std::string>& forms, const std::string& form) {
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+std::string Shown(const std::string& form) {
+    return form.empty() ? std::string("-") : form;
 }
 
 } // namespace
 
 std::map<std::string, TGoldenRow> LoadGolden() {
     std::map<std::string, TGoldenRow> golden;
-    for (const std::string& row : TableRows(kGolden)) {
-        const std::vector<std::string> cells = Split(row, "\t");
-        if (cells.size() != 3) {
-            ADD_FAILURE() << "golden row without three columns: " << row;
+    for (const std::string& line : TableRows(kGolden)) {
+        const std::vector<std::string> cells = Split(line, "\t");
+        if ((cells.size() != 4 && cells.size() != 5) || (cells[3] != "core" && cells[3] != "-")) {
+            ADD_FAILURE() << "golden row not of the form positive, comparatives, superlatives, "
+                             "core or -, and perhaps a code: "
+                          << line;
             continue;
         }
-        if (!golden.emplace(cells[0], TGoldenRow{GoldenForms(cells[1]), GoldenForms(cells[2])})
-                 .second) {
+        TGoldenRow row{GoldenForms(cells[1]), GoldenForms(cells[2]), cells[3] == "core",
+                       cells.size() == 5 ? cells[4] : std::string()};
+        if (row.comparatives.standard.empty() || row.superlativeStems.standard.empty()) {
+            ADD_FAILURE() << "golden row without a standard form in each field: " << line;
+        }
+        if (!golden.emplace(cells[0], std::move(row)).second) {
             ADD_FAILURE() << "golden row twice: " << cells[0];
         }
     }
     return golden;
 }
 
+std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
+                                       const TGoldenForms& golden) {
+    std::vector<std::string> found;
+    for (const std::string& form : golden.standard) {
+        if (!Contains(accepted, form)) {
+            found.push_back("rejects " + Shown(form));
+        }
+    }
+    for (const std::string& form : accepted) {
+        if (!Contains(golden.standard, form) && !Contains(golden.variants, form)) {
+            found.push_back("accepts " + Shown(form));
+        }
+    }
+    return found;
+}
+
 std::string Joined(const std::vector<std::string>& forms) {
     std::string text;
     for (const std::string& form : forms) {
-        text += (text.empty() ? "" : ", ") + (form.empty() ? std::string("-") : form);
+        text += (text.empty() ? "" : ", ") + Shown(form);
     }
     return text;
 }

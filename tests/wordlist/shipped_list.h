@@ -39,14 +39,30 @@ struct TAccepted {
 
 TAccepted Accepted(const TAdjective& entry);
 
-// One row of the hand-written golden table, in the same shape.
+// The forms of one answer field in the golden table: the standard ones, each of which the program
+// must accept, and the permitted variants, which it may accept as well. An empty text stands for
+// the empty answer.
+struct TGoldenForms {
+    std::vector<std::string> standard;
+    std::vector<std::string> variants;
+};
+
+// One row of the hand-written golden table.
 struct TGoldenRow {
-    std::vector<std::string> comparatives;
-    std::vector<std::string> superlativeStems;
+    TGoldenForms comparatives;
+    TGoldenForms superlativeStems;
+    bool core = false; // one of the frequent A1-B2 adjectives
+    std::string code;  // given only for a word that the shipped list does not hold
 };
 
 // The golden table by positive.
 std::map<std::string, TGoldenRow> LoadGolden();
+
+// Where the forms that the program accepts for one answer field part from the golden ones: a
+// standard form rejected, or a form accepted that is neither standard nor a permitted variant.
+// Empty when they agree.
+std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
+                                       const TGoldenForms& golden);
 
 // Forms joined by ", ", the empty answer written "-", as the golden table writes them.
 std::string Joined(const std::vector<std::string>& forms);

@@ -1,6 +1,7 @@
-// The shipped word list, checked three ways: its file keeps the column format, the program's own
-// loader and rules give for every word exactly the forms of our hand-written table, and a German
-// spelling dictionary knows every form the program accepts.
+// The shipped word list and the hand-written golden table, checked three ways: the list's file
+// keeps the column format and holds the frequent words; the program's own loader and rules give
+// for every word of the table its standard forms, and none that the table does not permit; and a
+// German spelling dictionary knows every form the program accepts for a word of the list.
 #include "platform/utf8.h"
 #include "rules/classify.h"
 #include "shipped_list.h"
@@ -154,30 +155,88 @@ TEST(ShippedWordList, LoadsAsWritten) {
     }
 }
 
-TEST(ShippedWordList, ProgramAcceptsTheFormsOfTheGoldenTable) {
-    const TAdjectives list = LoadShippedList();
-    std::map<std::string, TGoldenRow> golden = LoadGolden();
+// Every row of the golden table, asked about as a question would ask it, under the code that the
+// shipped list gives the word (or the row itself, for a word the list does not hold).
+TEST(GoldenTable, RulesGiveTheStandardFormsAndNoWrongOnes) {
+    std::map<std::string, std::string> listCodes;
+    for (const TAdjective& entry : LoadShippedList()) {
+        listCodes.emplace(entry.Positive, entry.Code);
+    }
+    const std::map<std::string, TGoldenRow> golden = LoadGolden();
+    int32_t core = 0;
     int32_t forms = 0;
-    for (const TAdjective& entry : list) {
-        SCOPED_TRACE(entry.Positive + " " + entry.Code);
-        const TAccepted accepted = Accepted(entry);
-        ASSERT_GE(accepted.category, 0) << "the entry fits no rule category";
-        const auto row = golden.find(entry.Positive);
-        if (row == golden.end()) {
-            ADD_FAILURE() << "no golden row";
+    std::string disagreeing;
+    int32_t disagreements = 0;
+    for (const auto& [positive, row] : golden) {
+        const auto listed = listCodes.find(positive);
+        const std::string code = listed == listCodes.end() ? row.code : listed->second;
+        SCOPED_TRACE(positive + " " + code);
+        if (code.empty()) {
+            ADD_FAILURE() << "the list does not hold the word, and its row gives no code";
             continue;
         }
-        EXPECT_EQ(Joined(accepted.comparatives), Joined(row->second.comparatives));
-        EXPECT_EQ(Joined(accepted.superlativeStems), Joined(row->second.superlativeStems));
+        const TAccepted accepted = Accepted(TAdjective{positive, code});
+        if (accepted.category < 0) {
+            ADD_FAILURE() << "the entry fits no rule category";
+            continue;
+        }
+        std::vector<std::string> found;
+        for (const std::string& what : Disagreements(accepted.comparatives, row.comparatives)) {
+            found.push_back("comparative: " + what);
+        }
+        for (const std::string& what :
+             Disagreements(accepted.superlativeStems, row.superlativeStems)) {
+            found.push_back("superlative: " + what);
+        }
+        if (!found.empty()) {
+            ADD_FAILURE() << Joined(found) << " (it accepts " << Joined(accepted.comparatives)
+                          << " and " << Joined(accepted.superlativeStems) << ")";
+            disagreeing += (disagreements++ == 0 ? ": " : ", ") + positive;
+        }
+        core += row.core ? 1 : 0;
         forms +=
             static_cast<int32_t>(accepted.comparatives.size() + accepted.superlativeStems.size());
-        golden.erase(row);
     }
+    std::cout << "[ golden ] " << golden.size() << " words, " << core
+              << " of them frequent A1-B2 adjectives; " << forms << " accepted forms compared; "
+              << disagreements << " words disagree" << disagreeing << '\n';
+}
+
+// The list holds every frequent word that fits its word field, and the golden table speaks for
+// every word of the list, under the list's own code.
+TEST(ShippedWordList, HoldsTheFrequentWordsEachWithAGoldenRow) {
+    const TAdjectives list = LoadShippedList();
+    const std::map<std::string, TGoldenRow> golden = LoadGolden();
+    std::set<std::string> listed;
+    int32_t core = 0;
+    for (const TAdjective& entry : list) {
+        listed.insert(entry.Positive);
+        const auto row = golden.find(entry.Positive);
+        if (row == golden.end()) {
+            ADD_FAILURE() << "no golden row for " << entry.Positive;
+        } else if (!row->second.code.empty()) {
+            ADD_FAILURE() << "the golden row of " << entry.Positive
+                          << " gives a code, but the list has one";
+        } else {
+            core += row->second.core ? 1 : 0;
+        }
+    }
+    std::vector<std::string> tooLong;
     for (const auto& [positive, row] : golden) {
-        ADD_FAILURE() << "golden row for a word missing from the list: " << positive;
+        if (listed.contains(positive)) {
+            continue;
+        }
+        EXPECT_FALSE(row.code.empty())
+            << "golden row for a word missing from the list: " << positive;
+        if (row.core && UTF8Length(positive) > kFieldWidth) {
+            tooLong.push_back(positive);
+        } else if (row.core) {
+            ADD_FAILURE() << "frequent word missing from the list: " << positive;
+        }
     }
-    std::cout << "[ word list ] " << list.size() << " words, " << forms
-              << " accepted forms compared with the golden table\n";
+    std::cout << "[ word list ] " << list.size() << " words, " << core
+              << " of them frequent A1-B2 adjectives; " << tooLong.size()
+              << " frequent ones too long for the word field: " << Joined(tooLong) << '\n';
 }
 
 // How the list spreads over the rule categories and ending groups, so that every rule comes up
@@ -325,61 +384,73 @@ private:
 };
 
 TEST(ShippedWordList, DictionaryKnowsEveryAcceptedForm) {
-    // form -> the positive it comes from (the first one, should two words share a form)
-    std::map<std::string, std::string> forms;
+    // A form of the list: a comparative, or a superlative stem, of a positive.
+    using TForm = std::pair<std::string, std::string>;
+    std::set<TForm> forms;
+    // What the dictionary is asked, and the form each look-up stands for: a comparative for
+    // itself, the two inflections of a superlative for their stem (the first source wins, should
+    // two words share a look-up).
+    std::map<std::string, TForm> lookups;
     for (const TAdjective& entry : LoadShippedList()) {
         const TAccepted accepted = Accepted(entry);
         for (const std::string& comparative : accepted.comparatives) {
             if (!comparative.empty()) {
                 forms.emplace(comparative, entry.Positive);
+                lookups.emplace(comparative, TForm{comparative, entry.Positive});
             }
         }
         for (const std::string& stem : accepted.superlativeStems) {
             if (!stem.empty()) {
-                forms.emplace(stem + "en", entry.Positive); // am schnellsten, die schnellsten
-                forms.emplace(stem + "e", entry.Positive);  // der schnellste
+                forms.emplace(stem, entry.Positive);
+                lookups.emplace(stem + "en", TForm{stem, entry.Positive}); // am schnellsten
+                lookups.emplace(stem + "e", TForm{stem, entry.Positive});  // der schnellste
             }
         }
     }
 
-    std::map<std::string, std::string> gaps; // form -> positive
+    std::set<TForm> gaps;
     for (const std::string& row : TableRows(kGaps)) {
         const std::vector<std::string> cells = Split(row, "\t");
         if (cells.size() != 3 || cells[2].empty()) {
             ADD_FAILURE() << "gap row without form, word and reason: " << row;
             continue;
         }
-        gaps.emplace(cells[0], cells[1]);
+        EXPECT_TRUE(gaps.emplace(cells[0], cells[1]).second) << "gap row twice: " << row;
     }
 
     std::set<std::string> words;
-    for (const auto& [form, positive] : forms) {
-        words.insert(form);
+    for (const auto& [word, form] : lookups) {
+        words.insert(word);
     }
     THunspell hunspell;
     const std::set<std::string> rejected = hunspell.Rejected(words);
     if (testing::Test::HasFailure()) {
-        return; // hunspell could not be run; the reason is reported
+        return; // hunspell could not be run, or the gap table is malformed; the reason is reported
     }
 
-    for (const std::string& form : rejected) {
-        const auto gap = gaps.find(form);
-        const auto source = forms.find(form);
-        if (source == forms.end()) {
-            ADD_FAILURE() << "hunspell gave back a word it was not asked about: " << form;
-        } else if (gap == gaps.end() || gap->second != source->second) {
-            ADD_FAILURE() << "the dictionary does not know \"" << form << "\" (from "
-                          << source->second << "): drop the word or list the form as a gap";
+    std::set<TForm> gapsNeeded;
+    for (const std::string& word : rejected) {
+        const auto lookup = lookups.find(word);
+        if (lookup == lookups.end()) {
+            ADD_FAILURE() << "hunspell gave back a word it was not asked about: " << word;
+        } else if (!gaps.contains(lookup->second)) {
+            ADD_FAILURE() << "the dictionary does not know \"" << word << "\" (from "
+                          << lookup->second.second << "): drop the word or list \""
+                          << lookup->second.first << "\" as a gap";
+        } else {
+            gapsNeeded.insert(lookup->second);
         }
     }
-    for (const auto& [form, positive] : gaps) {
-        EXPECT_TRUE(forms.contains(form))
-            << "gap \"" << form << "\" is no longer a form of the list";
-        EXPECT_TRUE(rejected.contains(form))
-            << "gap \"" << form << "\" is known to the dictionary now: remove it from the table";
+    for (const TForm& gap : gaps) {
+        EXPECT_TRUE(forms.contains(gap))
+            << "gap \"" << gap.first << "\" is no longer a form of " << gap.second;
+        EXPECT_TRUE(!forms.contains(gap) || gapsNeeded.contains(gap))
+            << "gap \"" << gap.first
+            << "\" is known to the dictionary now: remove it from the table";
     }
-    std::cout << "[ word list ] " << forms.size() << " forms looked up in the dictionary, "
-              << rejected.size() << " unknown to it, " << gaps.size() << " listed as gaps\n";
+    std::cout << "[ word list ] " << lookups.size() << " forms looked up in the dictionary, "
+              << rejected.size() << " unknown to it; " << gaps.size()
+              << " comparatives and superlatives listed as gaps\n";
 }
 
 } // namespace
