@@ -186,7 +186,7 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
         sExplanation += "Bei diesem Adjektiv gilt außerdem die Regel der Adjektive, die auf -";
         sExplanation += estEnding;
         sExplanation += " enden: ";
-        sExplanation += "Superlativ: Suffix = -est.";
+        sExplanation += "Der Superlativ hat das Suffix -est.";
     } else if (endsInE) {
         sExplanation += "Außerdem fällt bei diesem Adjektiv, das auf ein unbetontes -e endet, "
                         "das -e- des Komparativs weg";

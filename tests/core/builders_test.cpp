@@ -128,19 +128,19 @@ const char* const kUmlautMay = "Dies ist eines der wenigen deutschen Adjektive, 
                                "Form ohne Umlaut ist ebenfalls gestattet. ";
 const char* const kAlt = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                          "Superlativ einen Umlaut bekommen müssen. Bei diesem Adjektiv gilt "
-                         "außerdem die Regel der Adjektive, die auf -t enden: Superlativ: Suffix "
-                         "= -est.";
+                         "außerdem die Regel der Adjektive, die auf -t enden: Der Superlativ hat "
+                         "das Suffix -est.";
 const char* const kNass = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                           "Superlativ einen Umlaut bekommen können; die Form ohne Umlaut ist "
                           "ebenfalls gestattet. Bei diesem Adjektiv gilt außerdem die Regel der "
-                          "Adjektive, die auf -s enden: Superlativ: Suffix = -est.";
+                          "Adjektive, die auf -s enden: Der Superlativ hat das Suffix -est.";
 const char* const kGross = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                            "Superlativ einen Umlaut bekommen müssen. Der Superlativ hat bei "
                            "diesem Adjektiv nach dem ß nur das Suffix -t.";
 const char* const kSuess = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                            "Superlativ einen Umlaut bekommen können; die Form ohne Umlaut ist "
                            "ebenfalls gestattet. Bei diesem Adjektiv gilt außerdem die Regel der "
-                           "Adjektive, die auf -ß enden: Superlativ: Suffix = -est.";
+                           "Adjektive, die auf -ß enden: Der Superlativ hat das Suffix -est.";
 const char* const kBangeUmlaut = "Dies ist eines der wenigen deutschen Adjektive, die im "
                                  "Komparativ und Superlativ einen Umlaut bekommen können; die "
                                  "Form ohne Umlaut ist ebenfalls gestattet. Außerdem fällt bei "

@@ -66,7 +66,7 @@ struct TListedForms {
     std::vector<std::string> superlatives; // schnellsten, as it follows "am"
 };
 
-// The table by lemma, in the order of its lines.
+// The forms of the table by lemma.
 std::map<std::string, TListedForms> LoadComparisonForms() {
     std::map<std::string, TListedForms> table;
     for (const std::string& row : TableRows(kComparisonForms)) {
@@ -101,9 +101,13 @@ bool Contains(const std::vector<std::string>& forms, const std::string& form) {
     return std::find(forms.begin(), forms.end(), form) != forms.end();
 }
 
-// Why a lemma cannot be checked, or nothing when it can. The rules derive every form from the
-// positive, changing no more than an umlaut and the e of a final -el or -er, so a form that
-// differs in more belongs to another spelling of the word (adriger for aderig).
+// Why a lemma cannot be checked, or nothing when it can:
+// - written with soft hyphens (a kinderfreundlich of the table): no list would hold it so;
+// - without a comparative or a superlative (Berliner, and "-" for none): nothing to compare;
+// - with a superlative not in the form after "am" (cleverste): no stem to read off it;
+// - in the old spelling with forms in today's (naß, nasser): no spelling has both;
+// - with a form of another spelling (adriger for aderig): the rules change no more of the
+//   positive than an umlaut and the e of a final -e, -el, -er or -en, so it cannot be theirs.
 std::string_view WhyUnusable(const std::string& lemma, const TListedForms& forms, bool irregular) {
     if (lemma.find("\u00AD") != std::string::npos) {
         return "written with soft hyphens";
@@ -114,20 +118,20 @@ std::string_view WhyUnusable(const std::string& lemma, const TListedForms& forms
     }
     for (const std::string& superlative : forms.superlatives) {
         if (!superlative.ends_with("ten")) {
-            return "superlative not in the form after \"am\"";
+            return "with a superlative not in the form after \"am\"";
         }
     }
-    if (const std::size_t sharpS = lemma.find("ß");
-        sharpS != std::string::npos && FoldUmlauts(forms.comparatives.front())
-                                           .starts_with(FoldUmlauts(std::string(lemma).replace(
-                                               sharpS, std::string_view("ß").size(), "ss")))) {
-        return "old spelling, with forms in the new one";
+    if (const std::size_t sharpS = lemma.find("ß"); sharpS != std::string::npos) {
+        const std::string today = std::string(lemma).replace(sharpS, std::string("ß").size(), "ss");
+        if (forms.comparatives.front().starts_with(today)) {
+            return "in the old spelling with forms in today's";
+        }
     }
     const std::string stem = FoldUmlauts(UTF8Copy(lemma, 1, UTF8Length(lemma) - 2));
     for (const std::vector<std::string>* degree : {&forms.comparatives, &forms.superlatives}) {
         for (const std::string& form : *degree) {
             if (!irregular && !FoldUmlauts(form).starts_with(stem)) {
-                return "a form of another spelling";
+                return "with a form of another spelling";
             }
         }
     }
@@ -219,17 +223,22 @@ TEST(ComparisonForms, RulesGiveTheDictionarysFormsForEveryUsableLemma) {
     }
 
     int32_t checked = 0;
-    std::cout << "[ dictionary ] " << table.size() << " lemmas; checked";
+    std::string byCode;
     for (const auto& [code, count] : checkedByCode) {
-        std::cout << ' ' << code << ' ' << count;
+        byCode += (byCode.empty() ? "" : ", ") + code + " " + std::to_string(count);
         checked += count;
     }
-    std::cout << " (" << checked << "); skipped";
+    int32_t unusable = 0;
+    std::string byReason;
     for (const auto& [reason, count] : skipped) {
-        std::cout << ": " << reason << ' ' << count;
+        byReason +=
+            (byReason.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(reason);
+        unusable += count;
     }
-    std::cout << "\n[ dictionary ] " << agreeing << " agree (" << withUnlistedVariant
-              << " of them with a second accepted form the dictionary does not list), "
+    std::cout << "[ dictionary ] " << table.size() << " lemmas: " << checked << " checked ("
+              << byCode << "), " << unusable << " skipped (" << byReason << ")\n";
+    std::cout << "[ dictionary ] " << agreeing << " agree (" << withUnlistedVariant
+              << " of them accept a second form the dictionary does not list), "
               << excuseUsed.size() << " excused, " << checked - agreeing - excuseUsed.size()
               << " disagree\n";
 }
