@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -96,6 +97,14 @@ void PreferDesignMetrics() {
     font.setFamily(QStringLiteral("Liberation Sans"));
     QApplication::setFont(font);
 #endif
+}
+
+std::filesystem::path ShippedListFolder() {
+    QString folder = QCoreApplication::applicationDirPath();
+#ifndef Q_OS_WIN
+    folder = QDir::cleanPath(folder + QStringLiteral("/../share/gradung"));
+#endif
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
 }
 
 void ShowErrorBox(const std::string& message) {

@@ -1,10 +1,13 @@
 #include "list/adjectives.h"
 
 #include "platform/file.h"
+#include "platform/runtime.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace gradung {
@@ -18,8 +21,8 @@ constexpr size_t kHeadBytes = 4 * (kWordField + 1);
 
 constexpr char kCtrlZ = '\x1A';
 
-// CR LF needs no pairing: taken as two line ends it leaves an empty line, and those give no
-// entry anyway.
+const char* const kListName = "adjektive.txt";
+
 bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
@@ -64,6 +67,25 @@ size_t CountEntries(TInputFile& input, std::vector<char>& buffer) {
     }
 }
 
+// "schnell RR": a blank or tab, then a class code, at the end of the word.
+bool EndsInClassCode(const std::string& word) {
+    const size_t size = word.size();
+    return size >= 4 && (word[size - 3] == ' ' || word[size - 3] == '\t') &&
+           IsClassCode(word.substr(size - 2));
+}
+
+// Whether the line's text runs on past the word field, as a word longer than the field does: the
+// field ends in no trim character, the next character is none either, and what follows the field
+// is not just the code in the two columns after it ("außergewöhnlichRR" is right).
+bool RunsOnPastField(std::string_view field, const std::string& word, const std::string& head,
+                     uint64_t lineBytes) {
+    if (lineBytes <= field.size() || lineBytes == field.size() + 2 || !field.ends_with(word)) {
+        return false;
+    }
+    const std::string next = UTF8Copy(head.substr(field.size()), 1, 1);
+    return !UTF8Trim(next).empty();
+}
+
 } // namespace
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
@@ -81,15 +103,22 @@ bool TAdjectiveParser::Feed(const char* data, size_t size) {
             }
             tail_[0] = count >= 2 ? stop[-2] : tail_[1];
             tail_[1] = stop[-1];
+            lineBytes_ += count;
+            afterCr_ = false;
         }
         if (stop == end) {
             break;
         }
-        EndLine();
         if (*stop == kCtrlZ) {
+            EndLine();
             ended_ = true;
             return false;
         }
+        // The LF of a CR LF ends no line of its own: editors count the pair as one line end.
+        if (*stop == '\r' || !afterCr_) {
+            EndLine();
+        }
+        afterCr_ = *stop == '\r';
         p = stop + 1;
     }
     return true;
@@ -100,6 +129,7 @@ void TAdjectiveParser::Finish() {
 }
 
 void TAdjectiveParser::EndLine() {
+    const uint64_t line = line_++;
     if (head_.empty()) {
         return; // empty lines give no entry
     }
@@ -128,10 +158,46 @@ void TAdjectiveParser::EndLine() {
     // exactly when the word field leaves some of the head's bytes over.
     list_.push_back(
         {std::move(positive), field < head_.size() ? std::string(tail_, 2) : std::string("RR")});
+    if (onFinding_) {
+        Check(line, field, list_.back());
+    }
     head_.clear();
+    lineBytes_ = 0;
+}
+
+void TAdjectiveParser::Check(uint64_t line, size_t fieldBytes, const TAdjective& entry) const {
+    const std::string_view field(head_.data(), fieldBytes);
+    const std::string& word = entry.Positive;
+    const bool knownCode = IsClassCode(entry.Code);
+    TLineFault fault{};
+    if (field.find('\0') != std::string_view::npos || !UTF8Valid(field)) {
+        fault = TLineFault::NotUtf8;
+    } else if (word.empty()) {
+        fault = TLineFault::EmptyWord;
+    } else if (!knownCode) {
+        fault = TLineFault::UnknownCode;
+    } else if (EndsInClassCode(word)) {
+        fault = TLineFault::CodeInWord;
+    } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
+        fault = TLineFault::WordCut;
+    } else {
+        return;
+    }
+    onFinding_({line, fault, word.empty() || !knownCode,
+                fault == TLineFault::UnknownCode ? entry.Code : word});
+}
+
+bool IsClassCode(const std::string& code) {
+    return code == "RR" || code == "II" || code == "UU" || code == "UR" || code.starts_with('N') ||
+           code.starts_with('n');
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
+    ReadAdjectives(list, file, {});
+}
+
+void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
+                    const TFindingSink& onFinding) {
     list.clear();
     TInputFile input(file);
     std::vector<char> buffer(64 * 1024);
@@ -140,7 +206,7 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     // peak memory at the last regrowth would be half as much again as the list.
     list.reserve(CountEntries(input, buffer));
     input.Rewind();
-    TAdjectiveParser parser(list);
+    TAdjectiveParser parser(list, onFinding);
     for (;;) {
         const size_t got = input.Read(buffer.data(), buffer.size());
         if (got == 0 || !parser.Feed(buffer.data(), got)) {
@@ -149,6 +215,41 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     }
     parser.Finish();
     input.Close();
+}
+
+namespace {
+
+// Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
+// name that cannot be looked at, which reading will then report.
+bool IsThere(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+} // namespace
+
+std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder) {
+    const std::filesystem::path own = kListName;
+    if (IsThere(own)) {
+        return own;
+    }
+    const std::filesystem::path shipped = shippedFolder / kListName;
+    if (IsThere(shipped)) {
+        return shipped;
+    }
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::error_code error;
+    const std::string where =
+        std::filesystem::equivalent(current, shippedFolder, error)
+            ? "in " + PathText(current) + " nicht"
+            : "weder in " + PathText(current) + " noch in " + PathText(shippedFolder);
+    throw EInOutError(std::string("Die Wortliste ") + kListName + " wurde " + where + " gefunden.");
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = std::filesystem::path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
 }
 
 } // namespace gradung
