@@ -21,7 +21,10 @@ constexpr size_t kHeadBytes = 4 * (kWordField + 1);
 
 constexpr char kCtrlZ = '\x1A';
 
-const char* const kListName = "adjektive.txt";
+constexpr bool KnownCode(std::string_view code) {
+    return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
+           code == "UU" || code == "UR";
+}
 
 bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
@@ -67,11 +70,15 @@ size_t CountEntries(TInputFile& input, std::vector<char>& buffer) {
     }
 }
 
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // "schnell RR": a blank or tab, then a class code, at the end of the word.
 bool EndsInClassCode(const std::string& word) {
     const size_t size = word.size();
-    return size >= 4 && (word[size - 3] == ' ' || word[size - 3] == '\t') &&
-           IsClassCode(word.substr(size - 2));
+    return size >= 4 && IsBlankOrTab(word[size - 3]) &&
+           KnownCode(std::string_view(word).substr(size - 2));
 }
 
 // Whether the line's text runs on past the word field, as a word longer than the field does: the
@@ -84,6 +91,15 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
     }
     const std::string next = UTF8Copy(head.substr(field.size()), 1, 1);
     return !UTF8Trim(next).empty();
+}
+
+// A first look at every line, small enough to inline: the cheap parts of the checks, false when
+// none of them can find anything, as for almost every line.
+bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
+    const std::string& word = entry.Positive;
+    return !text || word.empty() || !KnownCode(entry.Code) ||
+           (word.size() >= 4 && IsBlankOrTab(word[word.size() - 3])) ||
+           (lineBytes > field.size() && lineBytes != field.size() + 2);
 }
 
 } // namespace
@@ -138,7 +154,8 @@ void TAdjectiveParser::EndLine() {
     // by bytes, which spares the general routines' passes over the line.
     size_t field = 0;
     std::string positive;
-    if (IsAscii(head_)) {
+    const bool ascii = IsAscii(head_);
+    if (ascii) {
         field = std::min(head_.size(), static_cast<size_t>(kWordField));
         size_t begin = 0;
         size_t end = field;
@@ -156,21 +173,28 @@ void TAdjectiveParser::EndLine() {
     }
     // The head holds the first 16 characters of a longer line, so the line has more than 15
     // exactly when the word field leaves some of the head's bytes over.
-    list_.push_back(
-        {std::move(positive), field < head_.size() ? std::string(tail_, 2) : std::string("RR")});
+    TAdjective entry{std::move(positive),
+                     field < head_.size() ? std::string(tail_, 2) : std::string("RR")};
     if (onFinding_) {
-        Check(line, field, list_.back());
+        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL.
+        const std::string_view fieldBytes(head_.data(), field);
+        const bool text = std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr &&
+                          (ascii || UTF8Valid(fieldBytes));
+        if (Doubtful(fieldBytes, text, entry, lineBytes_)) {
+            Check(line, fieldBytes, text, entry);
+        }
     }
+    list_.push_back(std::move(entry));
     head_.clear();
     lineBytes_ = 0;
 }
 
-void TAdjectiveParser::Check(uint64_t line, size_t fieldBytes, const TAdjective& entry) const {
-    const std::string_view field(head_.data(), fieldBytes);
+void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
+                             const TAdjective& entry) const {
     const std::string& word = entry.Positive;
-    const bool knownCode = IsClassCode(entry.Code);
+    const bool knownCode = KnownCode(entry.Code);
     TLineFault fault{};
-    if (field.find('\0') != std::string_view::npos || !UTF8Valid(field)) {
+    if (!text) {
         fault = TLineFault::NotUtf8;
     } else if (word.empty()) {
         fault = TLineFault::EmptyWord;
@@ -187,9 +211,8 @@ void TAdjectiveParser::Check(uint64_t line, size_t fieldBytes, const TAdjective&
                 fault == TLineFault::UnknownCode ? entry.Code : word});
 }
 
-bool IsClassCode(const std::string& code) {
-    return code == "RR" || code == "II" || code == "UU" || code == "UR" || code.starts_with('N') ||
-           code.starts_with('n');
+bool IsClassCode(std::string_view code) {
+    return KnownCode(code);
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
@@ -218,6 +241,8 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
 }
 
 namespace {
+
+const char* const kListName = "adjektive.txt";
 
 // Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
 // name that cannot be looked at, which reading will then report.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ using TAdjectives = std::vector<TAdjective>;
 
 // Whether code is one the quiz knows: "RR", "II", "UU", "UR", or one beginning with "N" or "n".
 // An entry with any other code is loaded but never asked.
-bool IsClassCode(const std::string& code);
+bool IsClassCode(std::string_view code);
 
 // What may be wrong with a line that gives an entry. A line gets at most one finding, the first
 // kind of this order that applies: a file in another encoding explains whatever else looks odd.
@@ -66,7 +67,10 @@ public:
 
 private:
     void EndLine();
-    void Check(uint64_t line, size_t fieldBytes, const TAdjective& entry) const;
+    // The checks of a doubtful line, in their order: field is its word field, text whether that
+    // is UTF-8 text without a NUL, entry what the line gives. Out of line, as few lines get here.
+    [[gnu::noinline]] void Check(uint64_t line, std::string_view field, bool text,
+                                 const TAdjective& entry) const;
 
     TAdjectives& list_;
     TFindingSink onFinding_;
