@@ -49,6 +49,23 @@ void BM_ReadAdjectives(benchmark::State& state) {
     ReportVolume(state, lines);
 }
 
+// As the window reads its list: every line also checked, the findings gathered into a report.
+void BM_ReadAdjectivesWithFindings(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    const auto& file = ListOf(lines);
+    for (auto _ : state) {
+        TAdjectives list;
+        TListReport report;
+        ReadAdjectives(list, file, [&report](const TLineFinding& finding) { report.Add(finding); });
+        benchmark::DoNotOptimize(list.data());
+        if (list.size() != lines || !report.Message("adjektive.txt").empty()) {
+            state.SkipWithError("the loader lost lines or found faults in a correct list");
+            break;
+        }
+    }
+    ReportVolume(state, lines);
+}
+
 // The floor: read the file in 64 KiB blocks and count its LF bytes, nothing more.
 void BM_CountLineEnds(benchmark::State& state) {
     const auto lines = static_cast<std::size_t>(state.range(0));
@@ -94,6 +111,7 @@ void ListSizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ReadAdjectives)->Apply(ListSizes);
+BENCHMARK(BM_ReadAdjectivesWithFindings)->Apply(ListSizes);
 BENCHMARK(BM_CountLineEnds)->Apply(ListSizes);
 BENCHMARK(BM_StoreEntries)->Apply(ListSizes);
 

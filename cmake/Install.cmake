@@ -18,13 +18,6 @@ if(TARGET gradung AND NOT WIN32)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME gradung.svg)
 
-    # The program reads adjektive.txt from its current directory, so the entry's Path= names the
-    # installed word list's folder. That folder is known only at install time (cmake --install
-    # --prefix, or the package's /usr), so the entry is written then.
-    install(CODE "
-        set(GRADUNG_DESKTOP_TEMPLATE [[${PROJECT_SOURCE_DIR}/res/gradung.desktop.in]])
-        set(GRADUNG_DESKTOP_FILE [[${PROJECT_BINARY_DIR}/res/gradung.desktop]])
-        set(GRADUNG_DATA_DIR [[${CMAKE_INSTALL_DATADIR}]])
-        include([[${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake]])
-    ")
+    install(FILES ${PROJECT_SOURCE_DIR}/res/gradung.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()

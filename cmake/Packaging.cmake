@@ -17,10 +17,6 @@ if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_PACKAGE_CONTACT "${GRADUNG_PACKAGE_MAINTAINER}")
     set(CPACK_STRIP_FILES ON)
 
-    # Install with DESTDIR into the staging folder, so that the install-time CMAKE_INSTALL_PREFIX
-    # is the package's /usr and the desktop entry's Path= names the real folder.
-    set(CPACK_SET_DESTDIR ON)
-    set(CPACK_INSTALL_PREFIX /usr)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,7 +1,8 @@
 // The word-list file is the program's untrusted input: any bytes at all must load without a
 // crash, a hang or a sanitizer report, and give the entries the file format defines. The plain
 // in-memory reading of the format that the loader tests use checks each entry, so a fault in the
-// loader's buffering or line splitting shows even when it does not crash.
+// loader's buffering or line splitting shows even when it does not crash. The findings, read
+// alongside, must name lines in order and mark exactly the entries the quiz cannot ask.
 #include "list/adjectives.h"
 #include "list_model.h"
 #include "platform/runtime.h"
@@ -44,8 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string& path = file.Write(data, size);
 
     gradung::TAdjectives list{{"stale", "XX"}}; // whatever the list held must go
+    uint64_t lastLine = 0;
+    std::size_t neverAsked = 0;
+    const auto check = [&](const gradung::TLineFinding& finding) {
+        if (finding.Line <= lastLine) {
+            std::abort();
+        }
+        lastLine = finding.Line;
+        neverAsked += finding.NeverAsked;
+    };
     try {
-        gradung::ReadAdjectives(list, path);
+        gradung::ReadAdjectives(list, path, check);
     } catch (const gradung::EInOutError&) {
         std::abort(); // a readable regular file must always load
     }
@@ -55,10 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (list.size() != expected.size()) {
         std::abort();
     }
+    std::size_t unaskable = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].Positive != expected[i].Positive || list[i].Code != expected[i].Code) {
             std::abort();
         }
+        unaskable += list[i].Positive.empty() || !gradung::IsClassCode(list[i].Code);
+    }
+    if (neverAsked != unaskable) {
+        std::abort();
     }
     return 0;
 }

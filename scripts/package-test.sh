@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt-get, starts the installed program the way its
-# desktop entry does (on an Xvfb display), checks that it read the shipped word list to the end
-# and shows its main window, and removes the package again. Needs root (or sudo): it installs a
-# system package for the length of the test.
+# desktop entry does (on an Xvfb display) from a folder without a word list, checks that it found
+# and read the shipped word list to the end and shows its main window, and removes the package
+# again. Needs root (or sudo): it installs a system package for the length of the test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -58,11 +58,12 @@ for size in 16 20 24 32 40 48 256; do
     [ -f "/usr/share/icons/hicolor/${size}x${size}/apps/gradung.png" ] || fail "no ${size}x${size} icon"
 done
 
-# Start it as the desktop entry says: Exec= in the folder Path=.
+# Start it as the desktop entry says (Exec=), in a folder that holds no word list of its own: the
+# program has to find the one the package installed.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-path=$(sed -n 's/^Path=//p' "$entry")
-[ "$path" = /usr/share/gradung ] || fail "Path= is '$path', not /usr/share/gradung"
-list=$path/adjektive.txt
+start=$work/ohne-liste
+mkdir "$start"
+list=/usr/share/gradung/adjektive.txt
 
 cat >"$work/start.sh" <<'INNER'
 # Runs on the Xvfb display: starts the program under strace and waits for its main window.
@@ -88,9 +89,9 @@ wait "$tracer" 2>/dev/null
 echo "main=${main} error=${error} icons=${icons}"
 INNER
 result=$(xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' \
-    bash "$work/start.sh" "$path" "$work" "$exec_line")
+    bash "$work/start.sh" "$start" "$work" "$exec_line")
 rm -f "$work/pid"
-echo "Started '$exec_line' in $path: $result"
+echo "Started '$exec_line' in $start: $result"
 cp "$work/screen.png" "$build/installed-program.png" 2>/dev/null || true
 
 case $result in
@@ -108,7 +109,7 @@ case " ${result#*icons=}" in
 esac
 
 # The list must have been opened without error and read to its end (a read that returns 0).
-grep -qE "openat\(.*\"adjektive\.txt\", O_RDONLY[^)]*\) = [0-9]+<${list}>" "$work/trace" ||
+grep -qE "openat\(.*\"${list}\", O_RDONLY[^)]*\) = [0-9]+<${list}>" "$work/trace" ||
     fail "the program did not open $list"
 read_bytes=$(grep -E "^[0-9]+ +read\([0-9]+<${list}>" "$work/trace" |
     sed -E 's/.*\) = ([0-9]+)$/\1/' | awk '{ sum += $1 } END { print sum + 0 }')

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 
 #ifndef GRADUNG_VERSION
 #error "GRADUNG_VERSION comes from the build (the project version)"
@@ -82,7 +83,10 @@ std::string FormatCount(int32_t value, const std::string& percent) {
     return text;
 }
 
-TfGradung::TfGradung(QWidget* parent) : QMainWindow(parent) {
+TfGradung::TfGradung(QWidget* parent) : TfGradung(ShippedListFolder(), parent) {}
+
+TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
+    : QMainWindow(parent), shippedListFolder(std::move(shippedListFolder)) {
     setupUi(this);
     SetupControls();
     ScaleFromDesign(this);
@@ -133,7 +137,10 @@ void TfGradung::Bind(QAction* item, Handler handler) {
 
 void TfGradung::FormCreate(QObject* /*Sender*/) {
     aAdjectives.clear();
-    ReadAdjectives(aAdjectives, "adjektive.txt");
+    const std::filesystem::path list = FindAdjectives(shippedListFolder);
+    TListReport report;
+    ReadAdjectives(aAdjectives, list,
+                   [&report](const TLineFinding& finding) { report.Add(finding); });
     aAsked.assign(aAdjectives.size(), false);
 
     iQuestionsTemp = 20;
@@ -144,6 +151,15 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     random.Seed(TickCount());
 
     mFileNew->trigger();
+
+    // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
+    const std::string findings = report.Message(PathText(list));
+    if (!findings.empty()) {
+        AddLines(edDetails, findings);
+        // The box has no scroll bar: should a long path push the text past its end, the counts at
+        // its start stay in view.
+        edDetails->moveCursor(QTextCursor::Start);
+    }
 }
 
 void TfGradung::mFileNewClick(QObject* /*Sender*/) {
@@ -261,16 +277,21 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
         EvaluateAnswer();
 }
 
-// Whether the draw can end: an entry not yet asked that fits a category the draw can give under
-// the current check mark. An entry without an asked flag (after a failed load) is never drawn.
+// Whether the entry may be drawn: it has an asked flag (none after a failed load), not yet set,
+// and a word. An empty word would make a question of nothing, expecting "er" and "am sten".
+bool TfGradung::CanAsk(size_t index) const {
+    return index < aAsked.size() && !aAsked[index] && !aAdjectives[index].Positive.empty();
+}
+
+// Whether the draw can end: an entry that can be asked and fits a category the draw can give
+// under the current check mark.
 bool TfGradung::AnyQuestionLeft() const {
     const int32_t categories = bExists ? kCategoryCount - 1 : kCategoryCount;
     const bool onlyComparable = mSettingsExists->isChecked();
     int32_t endingKind = 0;
     std::string ending;
-    const size_t askable = std::min(aAsked.size(), aAdjectives.size());
-    for (size_t i = 0; i < askable; ++i) {
-        if (aAsked[i])
+    for (size_t i = 0; i < aAdjectives.size(); ++i) {
+        if (!CanAsk(i))
             continue;
         for (int32_t category = 0; category < categories; ++category) {
             if (FitsCategory(category, aAdjectives[i], onlyComparable, endingKind, ending))
@@ -298,16 +319,13 @@ void TfGradung::EndTest() {
 void TfGradung::DrawQuestion() {
     const bool onlyComparable = mSettingsExists->isChecked();
     const auto count = static_cast<int32_t>(aAdjectives.size());
-    const auto asked = [this](int32_t index) {
-        return static_cast<size_t>(index) >= aAsked.size() || aAsked[index];
-    };
     bool fits = false;
     while (!fits) {
         iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
         for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
             do {
                 iAdjective = random.Random(count);
-            } while (asked(iAdjective));
+            } while (!CanAsk(static_cast<size_t>(iAdjective)));
             fits =
                 FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, iEndingKind, sEnding);
         }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class TfGradung : public QMainWindow, private Ui::TFGRADUNG {
 
 public:
     explicit TfGradung(QWidget* parent = nullptr);
+    // Looks for the shipped word list in shippedListFolder instead of the installation's folder.
+    explicit TfGradung(std::filesystem::path shippedListFolder, QWidget* parent = nullptr);
 
     // Restarts the random sequence from seed, so that a run can be repeated.
     void Reseed(uint64_t seed) { random.Seed(seed); }
@@ -55,6 +58,7 @@ private:
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
+    bool CanAsk(size_t index) const;
     bool AnyQuestionLeft() const;
     void DrawQuestion();
     void AskQuestion();
@@ -92,6 +96,7 @@ private:
     std::vector<TQuestion> aRepeat;
 
     TRandom random;
+    std::filesystem::path shippedListFolder;
 };
 
 } // namespace gradung

@@ -205,6 +205,14 @@ void PreferDesignMetrics() {
 #endif
 }
 
+std::filesystem::path ShippedListFolder() {
+    QString folder = QCoreApplication::applicationDirPath();
+#ifndef Q_OS_WIN
+    folder = QDir::cleanPath(folder + QStringLiteral("/../share/gradung"));
+#endif
+    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
+}
+
 void ShowErrorBox(const std::string& message) {
     QString text = QString::fromStdString(message);
     if (!text.endsWith(u'.'))

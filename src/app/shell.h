@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,10 @@ private:
 // alike; where it is missing, fontconfig gives a face of the same metrics or the default one.
 // Call before the first window is built.
 void PreferDesignMetrics();
+
+// Where the installation keeps the word list it ships: share/gradung beside the executable's bin
+// folder on Linux, the executable's own folder on Windows.
+std::filesystem::path ShippedListFolder();
 
 // Runs an event handler; an error that escapes it goes to the standard error box. After OK the
 // program goes on without the handler's remaining steps; Abort ends the process with exit code 0.

@@ -1,10 +1,13 @@
 #include "list/adjectives.h"
 
 #include "platform/file.h"
+#include "platform/runtime.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace gradung {
@@ -18,8 +21,11 @@ constexpr size_t kHeadBytes = 4 * (kWordField + 1);
 
 constexpr char kCtrlZ = '\x1A';
 
-// CR LF needs no pairing: taken as two line ends it leaves an empty line, and those give no
-// entry anyway.
+constexpr bool KnownCode(std::string_view code) {
+    return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
+           code == "UU" || code == "UR";
+}
+
 bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
@@ -64,6 +70,38 @@ size_t CountEntries(TInputFile& input, std::vector<char>& buffer) {
     }
 }
 
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// "schnell RR": a blank or tab, then a class code, at the end of the word.
+bool EndsInClassCode(const std::string& word) {
+    const size_t size = word.size();
+    return size >= 4 && IsBlankOrTab(word[size - 3]) &&
+           KnownCode(std::string_view(word).substr(size - 2));
+}
+
+// Whether the line's text runs on past the word field, as a word longer than the field does: the
+// field ends in no trim character, the next character is none either, and what follows the field
+// is not just the code in the two columns after it ("außergewöhnlichRR" is right).
+bool RunsOnPastField(std::string_view field, const std::string& word, const std::string& head,
+                     uint64_t lineBytes) {
+    if (lineBytes <= field.size() || lineBytes == field.size() + 2 || !field.ends_with(word)) {
+        return false;
+    }
+    const std::string next = UTF8Copy(head.substr(field.size()), 1, 1);
+    return !UTF8Trim(next).empty();
+}
+
+// A first look at every line, small enough to inline: the cheap parts of the checks, false when
+// none of them can find anything, as for almost every line.
+bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
+    const std::string& word = entry.Positive;
+    return !text || word.empty() || !KnownCode(entry.Code) ||
+           (word.size() >= 4 && IsBlankOrTab(word[word.size() - 3])) ||
+           (lineBytes > field.size() && lineBytes != field.size() + 2);
+}
+
 } // namespace
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
@@ -81,15 +119,22 @@ bool TAdjectiveParser::Feed(const char* data, size_t size) {
             }
             tail_[0] = count >= 2 ? stop[-2] : tail_[1];
             tail_[1] = stop[-1];
+            lineBytes_ += count;
+            afterCr_ = false;
         }
         if (stop == end) {
             break;
         }
-        EndLine();
         if (*stop == kCtrlZ) {
+            EndLine();
             ended_ = true;
             return false;
         }
+        // The LF of a CR LF ends no line of its own: editors count the pair as one line end.
+        if (*stop == '\r' || !afterCr_) {
+            EndLine();
+        }
+        afterCr_ = *stop == '\r';
         p = stop + 1;
     }
     return true;
@@ -100,6 +145,7 @@ void TAdjectiveParser::Finish() {
 }
 
 void TAdjectiveParser::EndLine() {
+    const uint64_t line = line_++;
     if (head_.empty()) {
         return; // empty lines give no entry
     }
@@ -108,7 +154,8 @@ void TAdjectiveParser::EndLine() {
     // by bytes, which spares the general routines' passes over the line.
     size_t field = 0;
     std::string positive;
-    if (IsAscii(head_)) {
+    const bool ascii = IsAscii(head_);
+    if (ascii) {
         field = std::min(head_.size(), static_cast<size_t>(kWordField));
         size_t begin = 0;
         size_t end = field;
@@ -126,12 +173,54 @@ void TAdjectiveParser::EndLine() {
     }
     // The head holds the first 16 characters of a longer line, so the line has more than 15
     // exactly when the word field leaves some of the head's bytes over.
-    list_.push_back(
-        {std::move(positive), field < head_.size() ? std::string(tail_, 2) : std::string("RR")});
+    TAdjective entry{std::move(positive),
+                     field < head_.size() ? std::string(tail_, 2) : std::string("RR")};
+    if (onFinding_) {
+        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL.
+        const std::string_view fieldBytes(head_.data(), field);
+        const bool text = std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr &&
+                          (ascii || UTF8Valid(fieldBytes));
+        if (Doubtful(fieldBytes, text, entry, lineBytes_)) {
+            Check(line, fieldBytes, text, entry);
+        }
+    }
+    list_.push_back(std::move(entry));
     head_.clear();
+    lineBytes_ = 0;
+}
+
+void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
+                             const TAdjective& entry) const {
+    const std::string& word = entry.Positive;
+    const bool knownCode = KnownCode(entry.Code);
+    TLineFault fault{};
+    if (!text) {
+        fault = TLineFault::NotUtf8;
+    } else if (word.empty()) {
+        fault = TLineFault::EmptyWord;
+    } else if (!knownCode) {
+        fault = TLineFault::UnknownCode;
+    } else if (EndsInClassCode(word)) {
+        fault = TLineFault::CodeInWord;
+    } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
+        fault = TLineFault::WordCut;
+    } else {
+        return;
+    }
+    onFinding_({line, fault, word.empty() || !knownCode,
+                fault == TLineFault::UnknownCode ? entry.Code : word});
+}
+
+bool IsClassCode(std::string_view code) {
+    return KnownCode(code);
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
+    ReadAdjectives(list, file, {});
+}
+
+void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
+                    const TFindingSink& onFinding) {
     list.clear();
     TInputFile input(file);
     std::vector<char> buffer(64 * 1024);
@@ -140,7 +229,7 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     // peak memory at the last regrowth would be half as much again as the list.
     list.reserve(CountEntries(input, buffer));
     input.Rewind();
-    TAdjectiveParser parser(list);
+    TAdjectiveParser parser(list, onFinding);
     for (;;) {
         const size_t got = input.Read(buffer.data(), buffer.size());
         if (got == 0 || !parser.Feed(buffer.data(), got)) {
@@ -149,6 +238,43 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     }
     parser.Finish();
     input.Close();
+}
+
+namespace {
+
+const char* const kListName = "adjektive.txt";
+
+// Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
+// name that cannot be looked at, which reading will then report.
+bool IsThere(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+} // namespace
+
+std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder) {
+    const std::filesystem::path own = kListName;
+    if (IsThere(own)) {
+        return own;
+    }
+    const std::filesystem::path shipped = shippedFolder / kListName;
+    if (IsThere(shipped)) {
+        return shipped;
+    }
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::error_code error;
+    const std::string where =
+        std::filesystem::equivalent(current, shippedFolder, error)
+            ? "in " + PathText(current) + " nicht"
+            : "weder in " + PathText(current) + " noch in " + PathText(shippedFolder);
+    throw EInOutError(std::string("Die Wortliste ") + kListName + " wurde " + where + " gefunden.");
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = std::filesystem::path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
 }
 
 } // namespace gradung

@@ -1,9 +1,14 @@
-// The adjective list: its entries and the loader of the word-list file.
+// The adjective list: its entries, the loader of the word-list file, what the loader finds wrong
+// with a file's lines and how that is told to the user, and where the file is looked for.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gradung {
@@ -17,14 +22,42 @@ struct TAdjective {
 
 using TAdjectives = std::vector<TAdjective>;
 
+// Whether code is one the quiz knows: "RR", "II", "UU", "UR", or one beginning with "N" or "n".
+// An entry with any other code is loaded but never asked.
+bool IsClassCode(std::string_view code);
+
+// What may be wrong with a line that gives an entry. A line gets at most one finding, the first
+// kind of this order that applies: a file in another encoding explains whatever else looks odd.
+enum class TLineFault {
+    NotUtf8,     // the word field holds bytes that are no UTF-8 text, or a NUL: Latin-1, UTF-16
+    EmptyWord,   // the word field holds trim characters only
+    UnknownCode, // the code is none of IsClassCode's
+    CodeInWord,  // the word ends in a blank or tab and a class code: the code went into the word
+    WordCut,     // the line's text runs on past the word field without a blank: a longer word
+};
+
+struct TLineFinding {
+    uint64_t Line = 0; // as an editor counts: from 1, empty lines included, CR LF one line end
+    TLineFault Fault = TLineFault::NotUtf8;
+    bool NeverAsked = false; // the entry's word is empty or its code unknown
+    std::string Text;        // the code for UnknownCode, the entry's word for the other kinds
+
+    bool operator==(const TLineFinding&) const = default;
+};
+
+// Called once per line that has a finding, in file order.
+using TFindingSink = std::function<void(const TLineFinding&)>;
+
 // Turns the bytes of a word-list file into entries, appended to a list as each line ends. The
 // bytes may come in pieces of any size, split anywhere, even inside a character. A
 // line ends at LF, CR or CR LF; a Ctrl-Z byte ends the file. A line of more than 15
 // characters takes its last two bytes as the code, a shorter one gets "RR"; the positive is the
-// first 15 characters, trimmed. Memory per line stays small however long the line is.
+// first 15 characters, trimmed. Memory per line stays small however long the line is. With a
+// sink, each line is also checked, and its finding, if any, goes to the sink.
 class TAdjectiveParser {
 public:
-    explicit TAdjectiveParser(TAdjectives& list) : list_(list) {}
+    explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {})
+        : list_(list), onFinding_(std::move(onFinding)) {}
 
     // Takes the next size bytes; false once a Ctrl-Z has ended the file (the rest is ignored).
     bool Feed(const char* data, size_t size);
@@ -34,15 +67,55 @@ public:
 
 private:
     void EndLine();
+    // The checks of a doubtful line, in their order: field is its word field, text whether that
+    // is UTF-8 text without a NUL, entry what the line gives. Out of line, as few lines get here.
+    [[gnu::noinline]] void Check(uint64_t line, std::string_view field, bool text,
+                                 const TAdjective& entry) const;
 
     TAdjectives& list_;
-    std::string head_;   // the first bytes of the line, enough for its first 16 characters
-    char tail_[2] = {};  // its last two bytes
-    bool ended_ = false; // a Ctrl-Z was seen
+    TFindingSink onFinding_;
+    std::string head_;       // the first bytes of the line, enough for its first 16 characters
+    char tail_[2] = {};      // its last two bytes
+    uint64_t lineBytes_ = 0; // its length
+    uint64_t line_ = 1;      // its number
+    bool afterCr_ = false;   // the last byte was a CR, so an LF now ends no further line
+    bool ended_ = false;     // a Ctrl-Z was seen
 };
 
 // Replaces list with the entries of file, one per non-empty line, in file order. Throws
 // EInOutError when the file cannot be opened or read; entries read before a read error stay.
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = "adjektive.txt");
+
+// The same, handing each line's finding to onFinding as well.
+void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
+                    const TFindingSink& onFinding);
+
+// What the user is told after loading: how many lines are never asked and how many look wrong
+// but are asked, each with the first few line numbers and reasons. Keeps only those few.
+class TListReport {
+public:
+    void Add(const TLineFinding& finding);
+
+    // The German text for the explanation box, naming the file as fileName; empty when the list
+    // had no finding.
+    std::string Message(const std::string& fileName) const;
+
+private:
+    struct TGroup {
+        uint64_t count = 0;
+        std::vector<TLineFinding> first;
+    };
+    TGroup neverAsked_;
+    TGroup askedAnyway_;
+};
+
+// The word list to read: adjektive.txt in the current directory, or else the one in
+// shippedFolder, where the installation puts it. A name that is there at all, even a folder or a
+// dangling link, is taken, so that a list which cannot be read is reported, not replaced. Throws
+// EInOutError, naming the file and the folders, when neither has one.
+std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder);
+
+// A path as UTF-8 text with the system's separators, for messages.
+std::string PathText(const std::filesystem::path& path);
 
 } // namespace gradung

@@ -87,6 +87,48 @@ std::string UTF8Copy(const std::string& s, int32_t start, int32_t count) {
     return s.substr(begin, Skip(s, begin, count) - begin);
 }
 
+bool UTF8Valid(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range rules out overlong forms (after E0, F0), surrogates (after ED)
+        // and code points above U+10FFFF (after F4); every other continuation byte is 80..BF.
+        size_t size = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            size = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            size = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            size = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (s.size() - i < size) {
+            return false;
+        }
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high) {
+            return false;
+        }
+        for (size_t k = 2; k < size; ++k) {
+            if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
+                return false;
+            }
+        }
+        i += size;
+    }
+    return true;
+}
+
 std::string UTF8Trim(const std::string& s) {
     // Segmentation runs left to right, so one pass finds both ends: the text begins at the first
     // character that is no trim character and ends after the last one.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gradung {
 
@@ -15,6 +16,11 @@ int32_t UTF8Length(const std::string& s);
 // before the first character or a count below 1 gives the empty text; a count past the end
 // stops at the end.
 std::string UTF8Copy(const std::string& s, int32_t start, int32_t count);
+
+// Whether s is well-formed UTF-8: every character a complete sequence in its shortest form, no
+// surrogate, nothing above U+10FFFF. Stricter than the counting above, which takes any lead byte
+// with its continuation bytes for a character.
+bool UTF8Valid(std::string_view s);
 
 // s without the trim characters at either end: U+0000..U+0020, U+007F..U+00A0, U+2007, U+200E,
 // U+200F, U+2026 and U+FEFF. Trim characters inside the text stay.

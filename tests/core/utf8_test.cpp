@@ -86,6 +86,42 @@ INSTANTIATE_TEST_SUITE_P(Ranges, UTF8CopyTest,
                                                   3, 1, "b"},
                                          CopyCase{"\xF0\x9F\x98\x80x", 1, 1, "\xF0\x9F\x98\x80"}));
 
+struct ValidCase {
+    std::string text;
+    bool valid;
+};
+
+void PrintTo(const ValidCase& c, std::ostream* os) {
+    *os << Escaped(c.text) << (c.valid ? " is UTF-8" : " is not UTF-8");
+}
+
+class UTF8ValidTest : public testing::TestWithParam<ValidCase> {};
+
+TEST_P(UTF8ValidTest, AcceptsOnlyWellFormedUTF8) {
+    EXPECT_EQ(UTF8Valid(GetParam().text), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UTF8ValidTest,
+    testing::Values(ValidCase{"", true}, ValidCase{"gut\0\x7F"s, true},
+                    ValidCase{"tr\xC3\xA4ge", true},          // ä
+                    ValidCase{"\xEF\xBB\xBFgut", true},       // byte-order mark
+                    ValidCase{"\xF0\x9F\x98\x80", true},      // four bytes
+                    ValidCase{"\xF4\x8F\xBF\xBF", true},      // U+10FFFF, the last one
+                    ValidCase{"\xED\x9F\xBF", true},          // U+D7FF, just below the surrogates
+                    ValidCase{"tr\xE4ge", false},             // Latin-1 ä
+                    ValidCase{"\xFF\xFEg\0u\0"s, false},      // UTF-16 with its mark
+                    ValidCase{"\xC3", false},                 // cut off at the end
+                    ValidCase{"\xC3g", false},                // no continuation byte
+                    ValidCase{"\xA4", false},                 // continuation byte alone
+                    ValidCase{"\xC0\xA0", false},             // overlong blank
+                    ValidCase{"\xE0\x9F\xBF", false},         // overlong three bytes
+                    ValidCase{"\xF0\x8F\xBF\xBF", false},     // overlong four bytes
+                    ValidCase{"\xED\xA0\x80", false},         // surrogate
+                    ValidCase{"\xF4\x90\x80\x80", false},     // above U+10FFFF
+                    ValidCase{"\xF8\x88\x80\x80\x80", false}, // five-byte form
+                    ValidCase{"\xE2\x82", false}));           // three-byte form cut short
+
 struct TrimCase {
     std::string text;
     std::string trimmed;

@@ -86,14 +86,27 @@ WindowTest::~WindowTest() {
         QDir::setCurrent(previousFolder);
 }
 
-void WindowTest::Start(const std::vector<std::string>& lines) {
+void WindowTest::WriteList(const QString& folderPath, const std::vector<std::string>& lines) {
     ASSERT_TRUE(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("adjektive.txt")));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    QFile file(QDir(folderPath).filePath(QStringLiteral("adjektive.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (const std::string& line : lines)
-        file.write((line + "\n").c_str());
+    for (const std::string& line : lines) // byte for byte, NULs included
+        file.write(QByteArray::fromStdString(line + "\n"));
     file.close();
+}
+
+void WindowTest::Start(const std::vector<std::string>& lines) {
+    WriteList(folder.path(), lines);
     Launch();
+}
+
+void WindowTest::Install(const std::vector<std::string>& lines) {
+    WriteList(ShippedFolder(), lines);
+}
+
+QString WindowTest::ShippedFolder() const {
+    return folder.filePath(QStringLiteral("installiert"));
 }
 
 void WindowTest::StartWithoutList() {
@@ -104,7 +117,7 @@ void WindowTest::StartWithoutList() {
 void WindowTest::Launch() {
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    window = std::make_unique<TfGradung>();
+    window = std::make_unique<TfGradung>(std::filesystem::path(ShippedFolder().toStdString()));
     window->Reseed(20240601);
     window->show();
     window->activateWindow();

@@ -68,7 +68,9 @@ InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<
 // Types text into w key by key, umlauts included.
 void TypeText(QWidget* w, const QString& text);
 
-// A test with the window started in a temporary folder, beside the word list it is given.
+// A test with the window started in a temporary folder, beside the word list it is given. The
+// window takes a subfolder of it for the installation's folder, which holds no list unless the
+// test installs one.
 class WindowTest : public ::testing::Test {
 protected:
     ~WindowTest() override;
@@ -77,6 +79,9 @@ protected:
     void Start(const std::vector<std::string>& lines);
     // Starts the window in a folder without adjektive.txt.
     void StartWithoutList();
+    // Writes lines as the installation's adjektive.txt.
+    void Install(const std::vector<std::string>& lines);
+    QString ShippedFolder() const;
 
     template <typename T> T* Get(const char* name) const {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
@@ -100,6 +105,7 @@ protected:
 
 private:
     void Launch();
+    void WriteList(const QString& folderPath, const std::vector<std::string>& lines);
 
     QString previousFolder;
 };

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,10 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    EXPECT_EQ(box.text, QStringLiteral("File not found.") + kErrorTail);
+    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 noch in %2 "
+                                       "gefunden.")
+                                .arg(QDir(folder.path()).canonicalPath(), ShippedFolder()) +
+                            kErrorTail);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
     EXPECT_EQ(box.defaultButton, QMessageBox::Ok);

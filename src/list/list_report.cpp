@@ -1,0 +1,112 @@
+// The German text that tells the user what the loader found wrong with a word list.
+#include "list/adjectives.h"
+#include "platform/utf8.h"
+
+#include <string>
+
+namespace gradung {
+
+namespace {
+
+// Lines named with their reason in each sentence; the rest are only counted. With two, both
+// sentences fit the explanation box's five lines even with five-digit line numbers and words of
+// 15 characters.
+constexpr size_t kShown = 2;
+
+// text with what cannot be seen made visible: a tab as the tab key's sign U+21E5, in a code a
+// blank as U+2423 (a code of blanks would show as nothing), any other control character and every
+// byte that is no UTF-8 as U+FFFD. The common faces lack the control pictures of U+2400 and on.
+std::string Visible(const std::string& text, bool code) {
+    std::string shown;
+    const int32_t length = UTF8Length(text);
+    for (int32_t i = 1; i <= length; ++i) {
+        const std::string c = UTF8Copy(text, i, 1);
+        const auto byte = static_cast<unsigned char>(c[0]);
+        if (byte == '\t') {
+            shown += "⇥";
+        } else if (byte == ' ' && code) {
+            shown += "␣";
+        } else if (byte < 0x20 || byte == 0x7F || !UTF8Valid(c)) {
+            shown += "�";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string Quoted(const std::string& text, bool code) {
+    return "„" + Visible(text, code) + "“";
+}
+
+std::string Reason(const TLineFinding& finding) {
+    switch (finding.Fault) {
+    case TLineFault::NotUtf8:
+        return "kein UTF-8";
+    case TLineFault::EmptyWord:
+        return "kein Wort";
+    case TLineFault::UnknownCode:
+        return "unbekannter Code " + Quoted(finding.Text, true);
+    case TLineFault::CodeInWord:
+        return "Code im Wort: " + Quoted(finding.Text, false);
+    case TLineFault::WordCut:
+        return "Wort abgeschnitten: " + Quoted(finding.Text, false);
+    }
+    return {};
+}
+
+// "Zeile 4 (…) und Zeile 9 (…)", or "Zeile 4 (…), Zeile 9 (…) und 5 weitere".
+std::string Items(const std::vector<TLineFinding>& first, uint64_t count) {
+    std::string items;
+    const uint64_t rest = count - first.size();
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (i > 0) {
+            items += rest == 0 && i + 1 == first.size() ? " und " : ", ";
+        }
+        items += "Zeile " + std::to_string(first[i].Line) + " (" + Reason(first[i]) + ")";
+    }
+    if (rest == 1) {
+        items += " und eine weitere";
+    } else if (rest > 1) {
+        items += " und " + std::to_string(rest) + " weitere";
+    }
+    return items;
+}
+
+std::string Lines(uint64_t count) {
+    return count == 1 ? "Eine Zeile" : std::to_string(count) + " Zeilen";
+}
+
+} // namespace
+
+void TListReport::Add(const TLineFinding& finding) {
+    TGroup& group = finding.NeverAsked ? neverAsked_ : askedAnyway_;
+    ++group.count;
+    if (group.first.size() < kShown) {
+        group.first.push_back(finding);
+    }
+}
+
+std::string TListReport::Message(const std::string& fileName) const {
+    std::string text;
+    const auto one = [](const TGroup& group) { return group.count == 1; };
+    if (neverAsked_.count > 0) {
+        text = Lines(neverAsked_.count) + " von " + fileName +
+               (one(neverAsked_) ? " wird" : " werden") +
+               " nicht abgefragt: " + Items(neverAsked_.first, neverAsked_.count) + ".";
+    }
+    if (askedAnyway_.count > 0) {
+        // The first sentence names the file; the second needs it only where it stands alone.
+        const std::string of = text.empty() ? " von " + fileName : "";
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += Lines(askedAnyway_.count) + of +
+                (one(askedAnyway_) ? " sieht fehlerhaft aus, wird aber abgefragt: "
+                                   : " sehen fehlerhaft aus, werden aber abgefragt: ") +
+                Items(askedAnyway_.first, askedAnyway_.count) + ".";
+    }
+    return text;
+}
+
+} // namespace gradung
