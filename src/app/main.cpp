@@ -3,8 +3,10 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 
@@ -19,16 +21,32 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// A window hands every image of its icon to the window system when it gets the icon, and decoding
+// all seven would hold up its first frame; so the icon follows the first frame the program paints
+// (the main window's, or the error box's when the word list cannot be read).
+class TIconAfterFirstFrame : public QObject {
+public:
+    TIconAfterFirstFrame() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Runs once the whole frame is painted.
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    gradung::PreferDesignMetrics();
-    const QIcon icon = ApplicationIcon();
-    QApplication::setWindowIcon(icon);
+    gradung::UseDesignFont();
+    const TIconAfterFirstFrame icon;
 
     gradung::TfGradung fGradung;
-    fGradung.setWindowIcon(icon);
     fGradung.show();
     QApplication::exec();
     return 0;

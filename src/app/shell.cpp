@@ -40,7 +40,6 @@ void ScaleFont(QWidget* w) {
 
 void ScaleGrid(QTableWidget* grid) {
     QHeaderView* rows = grid->verticalHeader();
-    rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(ScaleFromDesign(rows->defaultSectionSize()));
     const QStringList widths = grid->property("columnWidths").toStringList();
     for (int col = 0; col < widths.size() && col < grid->columnCount(); ++col)
@@ -90,12 +89,13 @@ void ScaleFromDesign(QWidget* window) {
     }
 }
 
-void PreferDesignMetrics() {
-#ifndef Q_OS_WIN
+void UseDesignFont() {
     QFont font = QApplication::font();
+#ifndef Q_OS_WIN
     font.setFamily(QStringLiteral("Liberation Sans"));
-    QApplication::setFont(font);
 #endif
+    font.setPointSizeF(PointSizeFromDesign(kDesignFontHeight));
+    QApplication::setFont(font);
 }
 
 void ShowErrorBox(const std::string& message) {

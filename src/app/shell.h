@@ -28,12 +28,16 @@ double PointSizeFromDesign(int fontHeight);
 // ("columnWidths") and row height of grids.
 void ScaleFromDesign(QWidget* window);
 
-// The layout's label widths fit a face of Arial's metrics, as the Windows default face has them.
-// Linux's usual default (DejaVu Sans) is wider and would run "Komperativ" and "Superlativ" under
-// their edits, so there the application asks for Liberation Sans, for all its windows and menus
-// alike; where it is missing, fontconfig gives a face of the same metrics or the default one.
-// Call before the first window is built.
-void PreferDesignMetrics();
+// The window's font height in its layout ("fontHeight"), which the whole application takes.
+inline constexpr int kDesignFontHeight = -18;
+
+// Makes the window's font the application's, menus and boxes included: the layout's height and,
+// off Windows, Liberation Sans. The label widths were drawn for a face of Arial's metrics, which
+// Liberation Sans has; Linux's usual default, DejaVu Sans, is wider. Where it is missing,
+// fontconfig gives a face of the same metrics or the default one. Call before the first window is
+// built: controls lay out their text as they are built, some of them in the application's font, so
+// a font they get later is one more face to build.
+void UseDesignFont();
 
 // Runs an event handler; an error that escapes it goes to the standard error box. After OK the
 // program goes on without the handler's remaining steps; Abort ends the process with exit code 0.

@@ -1,5 +1,6 @@
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
+#include "shell.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <string>
 
 namespace gradung::test {
 namespace {
@@ -172,6 +174,16 @@ void PrintTo(const Placed& c, std::ostream* os) {
     *os << c.name;
 }
 
+const Placed kPlaced[] = {
+    {"StaticText1", {185, 8, 518, 30}}, {"Label1", {10, 68, 51, 25}, true},
+    {"edPos", {108, 64, 210, 33}},      {"Label2", {10, 108, 91, 25}, true},
+    {"edComp", {108, 104, 210, 33}},    {"Label3", {386, 108, 78, 25}, true},
+    {"edSup", {470, 104, 210, 33}},     {"laArticle", {386, 68, 50, 25}, true},
+    {"edArticle", {470, 64, 210, 33}},  {"edDetails", {10, 208, 670, 122}},
+    {"edEval", {10, 160, 670, 33}},     {"laQuestion", {738, 64, 46, 23}, true},
+    {"sgEval", {738, 104, 145, 120}},   {"btQuestion", {789, 346, 94, 31}},
+};
+
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
 
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
@@ -202,17 +214,8 @@ TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
     EXPECT_EQ(control->geometry(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Layout,
-    ::testing::Values(
-        Placed{"StaticText1", {185, 8, 518, 30}}, Placed{"Label1", {10, 68, 51, 25}, true},
-        Placed{"edPos", {108, 64, 210, 33}}, Placed{"Label2", {10, 108, 91, 25}, true},
-        Placed{"edComp", {108, 104, 210, 33}}, Placed{"Label3", {386, 108, 78, 25}, true},
-        Placed{"edSup", {470, 104, 210, 33}}, Placed{"laArticle", {386, 68, 50, 25}, true},
-        Placed{"edArticle", {470, 64, 210, 33}}, Placed{"edDetails", {10, 208, 670, 122}},
-        Placed{"edEval", {10, 160, 670, 33}}, Placed{"laQuestion", {738, 64, 46, 23}, true},
-        Placed{"sgEval", {738, 104, 145, 120}}, Placed{"btQuestion", {789, 346, 94, 31}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, Layout, ::testing::ValuesIn(kPlaced),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LayoutWindow : public WindowTest {};
 
@@ -221,6 +224,8 @@ TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
     const double ratio = window->devicePixelRatioF();
     ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()), {147, 69, 889, 382},
                    ratio, "window");
+    EXPECT_EQ(window->property("fontHeight").toInt(), kDesignFontHeight)
+        << "the application's font is the window's";
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
