@@ -53,6 +53,8 @@ fail() {
 entry=/usr/share/applications/gradung.desktop
 [ -f "$entry" ] || fail "no desktop entry $entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+dpkg-query -W -f='${Depends}\n' gradung | grep -q 'fonts-liberation2' ||
+    fail "the package does not depend on the face of the layout (fonts-liberation2)"
 cmp -s data/adjektive.txt /usr/share/gradung/adjektive.txt || fail "the shipped word list is not in /usr/share/gradung"
 icon_sizes="16 20 24 32 40 48 256"
 for size in $icon_sizes; do

@@ -84,6 +84,8 @@ TfGradung::TfGradung(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     SetupControls();
     ScaleFromDesign(this);
+    for (QLabel* label : {Label1, Label2, Label3, laArticle})
+        FitToDesignWidth(label);
     for (QLabel* label : {Label1, Label2, Label3, laArticle, laQuestion})
         SetCaption(label, label->text());
 

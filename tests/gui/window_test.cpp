@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <string>
+#include <string_view>
 
 namespace gradung::test {
 namespace {
@@ -184,6 +185,15 @@ const Placed kPlaced[] = {
     {"sgEval", {738, 104, 145, 120}},   {"btQuestion", {789, 346, 94, 31}},
 };
 
+QRect DesignOf(const char* name) {
+    for (const Placed& placed : kPlaced) {
+        if (std::string_view(placed.name) == name)
+            return placed.design;
+    }
+    ADD_FAILURE() << name << " is not in the layout's table";
+    return {};
+}
+
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
 
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
@@ -216,6 +226,60 @@ TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, Layout, ::testing::ValuesIn(kPlaced),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A label keeps to the width the layout gives it, and with it to the designed gap before its edit,
+// whatever the face: one wider than the design's makes the label's font smaller, one of the
+// design's metrics leaves it as it is.
+struct Face {
+    const char* family;
+    bool designMetrics;
+};
+void PrintTo(const Face& face, std::ostream* os) {
+    *os << face.family;
+}
+
+class LayoutFace : public WindowTest, public ::testing::WithParamInterface<Face> {
+protected:
+    void SetUp() override {
+        QFont font = QApplication::font();
+        font.setFamily(QString::fromLatin1(GetParam().family));
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(applicationFont); }
+
+private:
+    const QFont applicationFont = QApplication::font();
+};
+
+TEST_P(LayoutFace, LabelsEndWhereTheLayoutEndsThem) {
+    Start(kSmallList);
+    const Face& face = GetParam();
+    ASSERT_EQ(QFontInfo(window->font()).family(), QString::fromLatin1(face.family))
+        << "the face is installed";
+    for (const char* name : {"Label1", "Label2", "Label3", "laArticle"}) {
+        auto* label = Get<QLabel>(name);
+        const QRect design = DesignOf(name);
+        EXPECT_EQ(label->size(), label->sizeHint()) << name << ": the whole text is shown";
+        // Its place and its width are each rounded to whole pixels.
+        EXPECT_LE(label->x() + label->width(), (design.x() + design.width()) * 0.8 + 1.5) << name;
+        if (face.designMetrics) {
+            EXPECT_EQ(label->font(), window->font()) << name;
+        }
+    }
+    if (!face.designMetrics) {
+        EXPECT_LT(Get<QLabel>("Label2")->font().pointSizeF(), window->font().pointSizeF())
+            << "Komperativ is wider than its place in this face";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LayoutFace,
+                         ::testing::Values(Face{"Liberation Sans", true},
+                                           Face{"DejaVu Sans", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.family;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 class LayoutWindow : public WindowTest {};
 
