@@ -3,7 +3,6 @@
 #include "shell.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
@@ -21,30 +20,15 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-// A window hands every image of its icon to the window system when it gets the icon, and decoding
-// all seven would hold up its first frame; so the icon follows the first frame the program paints
-// (the main window's, or the error box's when the word list cannot be read).
-class TIconAfterFirstFrame : public QObject {
-public:
-    TIconAfterFirstFrame() { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Runs once the whole frame is painted.
-            QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     gradung::UseDesignFont();
-    const TIconAfterFirstFrame icon;
+    // A window decodes every image of its icon for the window system when it is shown with it,
+    // which would hold up the first window; so the icon comes once the event loop runs, after the
+    // main window (or the error box, when the word list cannot be read) is on the screen.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 
     gradung::TfGradung fGradung;
     fGradung.show();
