@@ -171,7 +171,7 @@ void BM_StartupAgainstBareWindow(benchmark::State& state, const std::string& pro
 void Register(const char* name, const std::string& program) {
     benchmark::RegisterBenchmark(name, BM_StartupAgainstBareWindow, program)
         ->Iterations(1)
-        ->Repetitions(25)
+        ->Repetitions(50)
         ->UseManualTime()
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
