@@ -34,11 +34,11 @@ inline constexpr int kDesignFontHeight = -18;
 
 // Makes the window's font the application's, menus and boxes included: the layout's height and,
 // off Windows, Liberation Sans. The label widths were drawn for a face of Arial's metrics, which
-// Liberation Sans has; Linux's usual default, DejaVu Sans, is wider. Where it is missing,
-// fontconfig gives a face of the same metrics or the default one, and FitToDesignWidth keeps the
-// labels clear of their edits. Call before the first window is built: controls lay out their text
-// as they are built, some of them in the application's font, so a font they get later is one more
-// face to build.
+// Liberation Sans has; Linux's usual default, DejaVu Sans, is wider. Where Liberation Sans is
+// missing, fontconfig gives a face of the same metrics or the default one, and FitToDesignWidth
+// keeps the labels clear of their edits. Call before the first window is built: controls lay out
+// their text as they are built, some of them in the application's font, so a font they get later is
+// one more face to build.
 void UseDesignFont();
 
 // Keeps a label within the width the layout gives it, so that it never runs under the edit beside
