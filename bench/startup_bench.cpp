@@ -1,14 +1,16 @@
 // Start-up: the time from starting a process to the moment its first top-level window is mapped
-// on the X server, for the program with the shipped word list and for a bare window with one
-// button, launched in turns in the same run. Needs an X server of its own (run under xvfb-run):
-// every window mapped on it is taken for the launched process's.
+// on the X server, and its resident memory once it has drawn that window, for the program with
+// the shipped word list and for a bare window with a menu, launched in turns in the same run.
+// Needs an X server of its own (run under xvfb-run): every window mapped on it is taken for the
+// launched process's. GRADUNG_EARLIER_PROGRAM may name an earlier build of the program, which is
+// then measured too, in the same run and against the same bare window.
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -16,7 +18,9 @@
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <unordered_set>
 #include <xcb/xcb.h>
 
 extern char** environ;
@@ -75,8 +79,28 @@ private:
     xcb_window_t root_ = 0;
 };
 
-// Milliseconds from spawning program to its first mapped window; the process is ended after.
-double TimeToFirstWindow(TMapWatcher& watcher, const std::string& program) {
+// By then the program has painted its first frame and set what it defers past the first show.
+constexpr std::chrono::milliseconds kSettleTime{250};
+
+// The process's resident set in MiB, from /proc.
+double ResidentMiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024; // the kernel reports kB
+        }
+    }
+    throw std::runtime_error("no VmRSS for process " + std::to_string(pid));
+}
+
+struct TStart {
+    double ms = 0;  // from spawning the process to its first mapped window
+    double rss = 0; // MiB, kSettleTime after that
+};
+
+// Starts program, measures it and ends it again.
+TStart Start(TMapWatcher& watcher, const std::string& program) {
     watcher.Drain();
     std::string arg0 = program;
     char* argv[] = {arg0.data(), nullptr};
@@ -86,18 +110,25 @@ double TimeToFirstWindow(TMapWatcher& watcher, const std::string& program) {
         throw std::runtime_error("cannot start " + program);
     }
     const auto mapped = watcher.WaitForMap(std::chrono::seconds(20));
+    TStart result;
+    if (mapped) {
+        result.ms = std::chrono::duration<double, std::milli>(*mapped - start).count();
+        std::this_thread::sleep_for(kSettleTime);
+        result.rss = ResidentMiB(pid);
+    }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!mapped) {
         throw std::runtime_error(program + " showed no window");
     }
-    return std::chrono::duration<double, std::milli>(*mapped - start).count();
+    return result;
 }
 
-// Each repetition starts both programs once, in alternating order, so that a drift of the
-// machine's load falls on both alike. The aggregates over the repetitions give the spread.
-void BM_StartupAgainstBareWindow(benchmark::State& state) {
+// Each repetition starts the program and the bare window once, in alternating order, so that a
+// drift of the machine's load falls on both alike. The aggregates over the repetitions give the
+// spread.
+void BM_StartupAgainstBareWindow(benchmark::State& state, const std::string& program) {
     const std::filesystem::path list = GRADUNG_SHIPPED_LIST;
     if (!std::filesystem::exists(list)) {
         state.SkipWithError("the shipped word list is missing");
@@ -110,38 +141,55 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
     std::filesystem::current_path(dir.Path());
 
     static TMapWatcher watcher;
-    static bool warmed = false;
-    if (!warmed) { // the first start of each fills the font and shader caches
-        TimeToFirstWindow(watcher, GRADUNG_BARE_WINDOW);
-        TimeToFirstWindow(watcher, GRADUNG_PROGRAM);
-        warmed = true;
+    static std::unordered_set<std::string> warmed;
+    for (const std::string& each : {std::string(GRADUNG_BARE_WINDOW), program}) {
+        if (warmed.insert(each).second) { // the first start fills the font and shader caches
+            Start(watcher, each);
+        }
     }
     static int round = 0;
-    double bare = 0;
-    double program = 0;
+    TStart bare;
+    TStart measured;
     for (auto _ : state) {
         if (round++ % 2 == 0) {
-            bare = TimeToFirstWindow(watcher, GRADUNG_BARE_WINDOW);
-            program = TimeToFirstWindow(watcher, GRADUNG_PROGRAM);
+            bare = Start(watcher, GRADUNG_BARE_WINDOW);
+            measured = Start(watcher, program);
         } else {
-            program = TimeToFirstWindow(watcher, GRADUNG_PROGRAM);
-            bare = TimeToFirstWindow(watcher, GRADUNG_BARE_WINDOW);
+            measured = Start(watcher, program);
+            bare = Start(watcher, GRADUNG_BARE_WINDOW);
         }
-        state.SetIterationTime(program / 1000);
+        state.SetIterationTime(measured.ms / 1000);
     }
-    state.counters["bare_ms"] = bare;
-    state.counters["program_ms"] = program;
-    state.counters["ratio"] = program / bare;
+    state.counters["bare_ms"] = bare.ms;
+    state.counters["program_ms"] = measured.ms;
+    state.counters["ratio"] = measured.ms / bare.ms;
+    state.counters["bare_MiB"] = bare.rss;
+    state.counters["program_MiB"] = measured.rss;
+    state.counters["extra_MiB"] = measured.rss - bare.rss;
 }
 
-BENCHMARK(BM_StartupAgainstBareWindow)
-    ->Iterations(1)
-    ->Repetitions(25)
-    ->UseManualTime()
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+void Register(const char* name, const std::string& program) {
+    benchmark::RegisterBenchmark(name, BM_StartupAgainstBareWindow, program)
+        ->Iterations(1)
+        ->Repetitions(50)
+        ->UseManualTime()
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 } // namespace gradung::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    gradung::bench::Register("BM_StartupAgainstBareWindow", GRADUNG_PROGRAM);
+    if (const char* earlier = std::getenv("GRADUNG_EARLIER_PROGRAM")) {
+        gradung::bench::Register("BM_StartupOfEarlierBuild", earlier);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

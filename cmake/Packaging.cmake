@@ -23,8 +23,9 @@ if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # The window prefers a face of its layout's metrics; without it the labels run wide.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+    # The face the layout's label widths were drawn for (without it the labels take a smaller
+    # font), beside what dpkg-shlibdeps finds.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 
     include(CPack)
 endif()

@@ -53,8 +53,11 @@ fail() {
 entry=/usr/share/applications/gradung.desktop
 [ -f "$entry" ] || fail "no desktop entry $entry"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+dpkg-query -W -f='${Depends}\n' gradung | grep -q 'fonts-liberation2' ||
+    fail "the package does not depend on the face of the layout (fonts-liberation2)"
 cmp -s data/adjektive.txt /usr/share/gradung/adjektive.txt || fail "the shipped word list is not in /usr/share/gradung"
-for size in 16 20 24 32 40 48 256; do
+icon_sizes="16 20 24 32 40 48 256"
+for size in $icon_sizes; do
     [ -f "/usr/share/icons/hicolor/${size}x${size}/apps/gradung.png" ] || fail "no ${size}x${size} icon"
 done
 
@@ -79,8 +82,9 @@ main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lingora$' 2>/dev/
 sleep 1
 # The standard error box carries the program's name as its title; it must not be there.
 error=$(xdotool search --onlyvisible --name '^gradung$' 2>/dev/null | head -n 1)
-# The window icon the program hands to X11, one "Icon (N x N)" per size.
-icons=$(xprop -id "${main:-0}" _NET_WM_ICON 2>/dev/null | grep -oE 'Icon \([0-9]+ x [0-9]+\)' |
+# The window icon the program hands to X11, one "Icon (N x N)" per size (the 256-pixel image
+# alone is beyond xprop's default length).
+icons=$(xprop -len 1000000 -id "${main:-0}" _NET_WM_ICON 2>/dev/null | grep -oE 'Icon \([0-9]+ x [0-9]+\)' |
     sed -E 's/Icon \(([0-9]+) x [0-9]+\)/\1/' | tr '\n' ' ')
 # A picture of the screen, for a look when something is wrong (ImageMagick, when it is there).
 command -v import >/dev/null && import -window root "$2/screen.png" 2>/dev/null
@@ -102,11 +106,9 @@ case $result in
     *) fail "the program shows an error box" ;;
 esac
 
-# The icon set from the program's resources reaches the window (Qt hands X11 the sizes up to 48).
-case " ${result#*icons=}" in
-    *" 16 "*" 48 "*) ;;
-    *) fail "the window carries no icon of 16 and 48 pixels" ;;
-esac
+# The icon set from the program's resources reaches the window, every size of it.
+[ "${result#*icons=}" = "$icon_sizes " ] ||
+    fail "the window carries the icon sizes '${result#*icons=}', not $icon_sizes"
 
 # The list must have been opened without error and read to its end (a read that returns 0).
 grep -qE "openat\(.*\"${list}\", O_RDONLY[^)]*\) = [0-9]+<${list}>" "$work/trace" ||

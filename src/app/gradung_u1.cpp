@@ -90,6 +90,8 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     setupUi(this);
     SetupControls();
     ScaleFromDesign(this);
+    for (QLabel* label : {Label1, Label2, Label3, laArticle})
+        FitToDesignWidth(label);
     for (QLabel* label : {Label1, Label2, Label3, laArticle, laQuestion})
         SetCaption(label, label->text());
     PlaceOnScreen(this);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 
@@ -23,14 +24,15 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    gradung::PreferDesignMetrics();
-    const QIcon icon = ApplicationIcon();
-    QApplication::setWindowIcon(icon);
+    gradung::UseDesignFont();
+    // A window decodes every image of its icon for the window system when it is shown with it,
+    // which would hold up the first window; so the icon comes once the event loop runs, after the
+    // main window (or the error box, when the word list cannot be read) is on the screen.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 
     gradung::TfGradung fGradung;
     const gradung::TInstancePlace place(gradung::TInstancePlace::SessionFolder());
     gradung::PlaceOnScreen(&fGradung, place.Number());
-    fGradung.setWindowIcon(icon);
     fGradung.show();
     QApplication::exec();
     return 0;

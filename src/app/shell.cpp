@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -50,7 +51,6 @@ void ScaleFont(QWidget* w) {
 
 void ScaleGrid(QTableWidget* grid) {
     QHeaderView* rows = grid->verticalHeader();
-    rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(ScaleFromDesign(rows->defaultSectionSize()));
     const QStringList widths = grid->property("columnWidths").toStringList();
     for (int col = 0; col < widths.size() && col < grid->columnCount(); ++col)
@@ -197,12 +197,30 @@ QString TInstancePlace::SessionFolder() {
 #endif
 }
 
-void PreferDesignMetrics() {
-#ifndef Q_OS_WIN
+void UseDesignFont() {
     QFont font = QApplication::font();
+#ifndef Q_OS_WIN
     font.setFamily(QStringLiteral("Liberation Sans"));
-    QApplication::setFont(font);
 #endif
+    font.setPointSizeF(PointSizeFromDesign(kDesignFontHeight));
+    QApplication::setFont(font);
+}
+
+void FitToDesignWidth(QLabel* label) {
+    // The layout's widths are whole pixels of the design's face.
+    constexpr int kRounding = 1;
+    // A face's hinted widths change in steps of a pixel (3/4 point) of its size.
+    constexpr double kStep = 0.75;
+    const int widthLimit = label->width() + kRounding;
+    const QSize before = label->sizeHint();
+    QFont font = label->font();
+    const double smallest = font.pointSizeF() / 2;
+    while (label->sizeHint().width() > widthLimit && font.pointSizeF() - kStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        label->setFont(font);
+    }
+    // The smaller text stays level with its edit's.
+    label->move(label->x(), label->y() + (before.height() - label->sizeHint().height()) / 2);
 }
 
 std::filesystem::path ShippedListFolder() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QLockFile;
 class QWidget;
 
@@ -66,12 +67,23 @@ private:
     int number_ = 0;
 };
 
-// The layout's label widths fit a face of Arial's metrics, as the Windows default face has them.
-// Linux's usual default (DejaVu Sans) is wider and would run "Komperativ" and "Superlativ" under
-// their edits, so there the application asks for Liberation Sans, for all its windows and menus
-// alike; where it is missing, fontconfig gives a face of the same metrics or the default one.
-// Call before the first window is built.
-void PreferDesignMetrics();
+// The window's font height in its layout ("fontHeight"), which the whole application takes.
+inline constexpr int kDesignFontHeight = -18;
+
+// Makes the window's font the application's, menus and boxes included: the layout's height and,
+// off Windows, Liberation Sans. The label widths were drawn for a face of Arial's metrics, which
+// Liberation Sans has; Linux's usual default, DejaVu Sans, is wider. Where Liberation Sans is
+// missing, fontconfig gives a face of the same metrics or the default one, and FitToDesignWidth
+// keeps the labels clear of their edits. Call before the first window is built: controls lay out
+// their text as they are built, some of them in the application's font, so a font they get later is
+// one more face to build.
+void UseDesignFont();
+
+// Keeps a label within the width the layout gives it, so that it never runs under the edit beside
+// it: where its text is more than a pixel wider (a face wider than the design's), the label's font
+// shrinks until the text fits. A face of the design's metrics leaves the label as it is. Call
+// after ScaleFromDesign, before the label takes the size of its text.
+void FitToDesignWidth(QLabel* label);
 
 // Where the installation keeps the word list it ships: share/gradung beside the executable's bin
 // folder on Linux, the executable's own folder on Windows.

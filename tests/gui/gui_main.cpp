@@ -1,6 +1,7 @@
 // The runner of the window tests: one application object for all of them. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test.
 #include "gradung_u1.h"
+#include "shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
+    gradung::UseDesignFont();
     if (qEnvironmentVariable("GRADUNG_TEST_CHILD") == QLatin1String("abort-missing-list"))
         return AbortMissingList();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
+#include "shell.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <string>
+#include <string_view>
 
 namespace gradung::test {
 namespace {
@@ -176,6 +179,25 @@ void PrintTo(const Placed& c, std::ostream* os) {
     *os << c.name;
 }
 
+const Placed kPlaced[] = {
+    {"StaticText1", {185, 8, 518, 30}}, {"Label1", {10, 68, 51, 25}, true},
+    {"edPos", {108, 64, 210, 33}},      {"Label2", {10, 108, 91, 25}, true},
+    {"edComp", {108, 104, 210, 33}},    {"Label3", {386, 108, 78, 25}, true},
+    {"edSup", {470, 104, 210, 33}},     {"laArticle", {386, 68, 50, 25}, true},
+    {"edArticle", {470, 64, 210, 33}},  {"edDetails", {10, 208, 670, 122}},
+    {"edEval", {10, 160, 670, 33}},     {"laQuestion", {738, 64, 46, 23}, true},
+    {"sgEval", {738, 104, 145, 120}},   {"btQuestion", {789, 346, 94, 31}},
+};
+
+QRect DesignOf(const char* name) {
+    for (const Placed& placed : kPlaced) {
+        if (std::string_view(placed.name) == name)
+            return placed.design;
+    }
+    ADD_FAILURE() << name << " is not in the layout's table";
+    return {};
+}
+
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
 
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
@@ -206,17 +228,62 @@ TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
     EXPECT_EQ(control->geometry(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Layout,
-    ::testing::Values(
-        Placed{"StaticText1", {185, 8, 518, 30}}, Placed{"Label1", {10, 68, 51, 25}, true},
-        Placed{"edPos", {108, 64, 210, 33}}, Placed{"Label2", {10, 108, 91, 25}, true},
-        Placed{"edComp", {108, 104, 210, 33}}, Placed{"Label3", {386, 108, 78, 25}, true},
-        Placed{"edSup", {470, 104, 210, 33}}, Placed{"laArticle", {386, 68, 50, 25}, true},
-        Placed{"edArticle", {470, 64, 210, 33}}, Placed{"edDetails", {10, 208, 670, 122}},
-        Placed{"edEval", {10, 160, 670, 33}}, Placed{"laQuestion", {738, 64, 46, 23}, true},
-        Placed{"sgEval", {738, 104, 145, 120}}, Placed{"btQuestion", {789, 346, 94, 31}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, Layout, ::testing::ValuesIn(kPlaced),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A label keeps to the width the layout gives it, and with it to the designed gap before its edit,
+// whatever the face: one wider than the design's makes the label's font smaller, one of the
+// design's metrics leaves it as it is.
+struct Face {
+    const char* family;
+    bool designMetrics;
+};
+void PrintTo(const Face& face, std::ostream* os) {
+    *os << face.family;
+}
+
+class LayoutFace : public WindowTest, public ::testing::WithParamInterface<Face> {
+protected:
+    void SetUp() override {
+        QFont font = QApplication::font();
+        font.setFamily(QString::fromLatin1(GetParam().family));
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(applicationFont); }
+
+private:
+    const QFont applicationFont = QApplication::font();
+};
+
+TEST_P(LayoutFace, LabelsEndWhereTheLayoutEndsThem) {
+    Start(kSmallList);
+    const Face& face = GetParam();
+    ASSERT_EQ(QFontInfo(window->font()).family(), QString::fromLatin1(face.family))
+        << "the face is installed";
+    for (const char* name : {"Label1", "Label2", "Label3", "laArticle"}) {
+        auto* label = Get<QLabel>(name);
+        const QRect design = DesignOf(name);
+        EXPECT_EQ(label->size(), label->sizeHint()) << name << ": the whole text is shown";
+        // Its place and its width are each rounded to whole pixels.
+        EXPECT_LE(label->x() + label->width(), (design.x() + design.width()) * 0.8 + 1.5) << name;
+        if (face.designMetrics) {
+            EXPECT_EQ(label->font(), window->font()) << name;
+        }
+    }
+    if (!face.designMetrics) {
+        EXPECT_LT(Get<QLabel>("Label2")->font().pointSizeF(), window->font().pointSizeF())
+            << "Komperativ is wider than its place in this face";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LayoutFace,
+                         ::testing::Values(Face{"Liberation Sans", true},
+                                           Face{"DejaVu Sans", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.family;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 class LayoutWindow : public WindowTest {};
 
@@ -225,6 +292,8 @@ TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
     const double ratio = window->devicePixelRatioF();
     ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()), {147, 69, 889, 382},
                    ratio, "window");
+    EXPECT_EQ(window->property("fontHeight").toInt(), kDesignFontHeight)
+        << "the application's font is the window's";
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);

@@ -1,0 +1,16 @@
+#include "string_grid.h"
+
+#include <QHeaderView>
+
+namespace gradung {
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        // Otherwise the least size comes from the font, which measures it while the layout may
+        // still change the face.
+        header->setMinimumSectionSize(1);
+    }
+}
+
+} // namespace gradung
