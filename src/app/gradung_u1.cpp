@@ -158,8 +158,8 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     const std::string findings = report.Message(PathText(list));
     if (!findings.empty()) {
         AddLines(edDetails, findings);
-        // The box has no scroll bar: should a long path push the text past its end, the counts at
-        // its start stay in view.
+        // Should a long path push the text past the box's end, the counts at its start stay in
+        // view.
         edDetails->moveCursor(QTextCursor::Start);
     }
 }
