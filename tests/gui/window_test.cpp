@@ -272,7 +272,7 @@ TEST_P(LayoutFace, LabelsEndWhereTheLayoutEndsThem) {
     }
     if (!face.designMetrics) {
         EXPECT_LT(Get<QLabel>("Label2")->font().pointSizeF(), window->font().pointSizeF())
-            << "Komperativ is wider than its place in this face";
+            << "Komparativ is wider than its place in this face";
     }
 }
 
