@@ -1,7 +1,7 @@
-# cmake --install: the program in bin/, the word list in share/gradung/, the desktop entry and the
-# icon in the hicolor theme at every size the icon carries (and the drawing as the scalable one).
-# A freedesktop layout, so Linux and the like only; on Windows the program is deployed with Qt's
-# windeployqt instead.
+# cmake --install. Linux and the like: the program in bin/, the word list in share/gradung/, the
+# desktop entry and the icon in the hicolor theme at every size the icon carries (and the drawing
+# as the scalable one). Windows: one folder with the program, its word list and a short German
+# LIESMICH.txt, as the zip and the installer ship it.
 include(GNUInstallDirs)
 
 if(TARGET gradung AND NOT WIN32)
@@ -27,4 +27,12 @@ if(TARGET gradung AND NOT WIN32)
         set(GRADUNG_DATA_DIR [[${CMAKE_INSTALL_DATADIR}]])
         include([[${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake]])
     ")
+elseif(TARGET gradung AND WIN32)
+    # The program reads the list from the folder it is started in: Explorer and the Start-menu
+    # entry start it in its own.
+    install(TARGETS gradung RUNTIME DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt DESTINATION .)
+    configure_file(${GRADUNG_RES_DIR}/LIESMICH.txt.in ${PROJECT_BINARY_DIR}/res/LIESMICH.txt @ONLY
+        NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/res/LIESMICH.txt DESTINATION .)
 endif()
