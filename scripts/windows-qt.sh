@@ -70,7 +70,8 @@ qt_version=${debian_version%%+*}
 key=$({
     echo "qt6-base $debian_version"
     printf '%s\n' "${qt_options[@]}"
-    cat "$toolchain"
+    # Its settings, not its comments.
+    grep -v '^[[:space:]]*#' "$toolchain"
 } | sha256sum | cut -c1-12)
 
 if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
