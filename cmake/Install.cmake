@@ -1,7 +1,7 @@
-# cmake --install: the program in bin/, the word list in share/gradung/, the desktop entry and the
-# icon in the hicolor theme at every size the icon carries (and the drawing as the scalable one).
-# A freedesktop layout, so Linux and the like only; on Windows the program is deployed with Qt's
-# windeployqt instead.
+# cmake --install. Linux and the like: the program in bin/, the word list in share/gradung/, the
+# desktop entry and the icon in the hicolor theme at every size the icon carries (and the drawing
+# as the scalable one). Windows: one folder with the program, its word list and a short German
+# LIESMICH.txt, as the zip and the installer ship it.
 include(GNUInstallDirs)
 
 if(TARGET gradung AND NOT WIN32)
@@ -20,4 +20,12 @@ if(TARGET gradung AND NOT WIN32)
 
     install(FILES ${PROJECT_SOURCE_DIR}/res/gradung.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+elseif(TARGET gradung AND WIN32)
+    # Everything in one folder: where the folder the program is started in has no list, it reads
+    # the one beside itself.
+    install(TARGETS gradung RUNTIME DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt DESTINATION .)
+    configure_file(${GRADUNG_RES_DIR}/LIESMICH.txt.in ${PROJECT_BINARY_DIR}/res/LIESMICH.txt @ONLY
+        NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/res/LIESMICH.txt DESTINATION .)
 endif()

@@ -1,9 +1,6 @@
 # The program's resources: the icon set for Qt (all platforms) and, on Windows, the .rc with the
 # icon MAINICON, the manifest and the version block.
 
-# Taken from this file's place, so that a stand-in program can include it as well.
-cmake_path(SET GRADUNG_RES_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../res")
-
 # The .rc takes the version from here; generated on every platform so that the resource check
 # below can compile the .rc on Linux too.
 configure_file(${GRADUNG_RES_DIR}/gradung_version.h.in ${PROJECT_BINARY_DIR}/res/gradung_version.h

@@ -1,5 +1,7 @@
 # Toolchain file: cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix thread model,
-# so the whole C++ standard library is there) and runs what it builds under wine.
+# so the whole C++ standard library is there) and runs what it builds under wine. GoogleTest for
+# Windows is built with it alone, Qt for Windows and the program with it chain-loaded by Qt's
+# toolchain file (cmake/windows-qt.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -9,9 +9,16 @@ GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
 GRADUNG_TEST_PACKAGES=(libgtest-dev libbenchmark-dev hunspell hunspell-de-de)
 # To build the Debian package, install it and start the installed program on an Xvfb display.
 GRADUNG_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils xdotool x11-utils strace)
-# To cross-compile the core and its tests for Windows and run them under wine (wine64 alone runs
-# 64-bit console programs; no i386 multiarch needed). windres also checks the Windows resource.
-GRADUNG_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64)
+# To cross-compile the program and its tests for 64-bit Windows with MinGW-w64 (windres also
+# checks the Windows resource), against a Qt for Windows built from Debian's own source with the
+# host's Qt tools (scripts/windows-qt.sh), and GoogleTest from its source.
+GRADUNG_WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev perl googletest)
+# To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
+# runs 64-bit programs; no i386 multiarch needed), with faces of the metrics of Arial and Consolas.
+GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-liberation2)
+# To make the Windows zip and installer.
+GRADUNG_WINDOWS_PACKAGE_PACKAGES=(nsis)
 # To build and run the fuzz targets (scripts/fuzz.sh).
 GRADUNG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # To run the benchmarks: the start-up one watches an X server of its own.

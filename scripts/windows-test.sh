@@ -1,49 +1,111 @@
 #!/usr/bin/env bash
-# Cross-compiles the core (no Qt) and its GoogleTest suite for 64-bit Windows with MinGW-w64 and
-# runs the suite under wine, after a check of the program's Windows resources from inside a
-# Windows process. GoogleTest itself is built from Debian's sources in /usr/src/googletest.
+# Builds the program and its tests for 64-bit Windows (MinGW-w64, debug, warnings as errors)
+# against the Qt for Windows of scripts/windows-qt.sh, which is built first on a machine that has
+# none yet (once; about 20 minutes on 2 cores), and runs them under wine on an X server of its own:
+#   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
+#   2. the core suite;
+#   3. the window suite on Qt's windows platform, and its layout cases once more at 120 dpi;
+#   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
+#      its window "Lingora" appears at the design's size scaled, answers a click on "Frage" and
+#      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
+#      whose OK the window opens.
+# The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/windows.sh
 
-ensure_packages "${GRADUNG_WINDOWS_PACKAGES[@]}"
+ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_RUN_PACKAGES[@]}"
 
 root=$PWD
 build=$root/build/windows
-toolchain=$root/cmake/mingw-w64.cmake
-gtest=$build/googletest
+windows_googletest
+windows_configure windows
+cmake --build --preset windows
 
-if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    echo "Building GoogleTest for Windows from /usr/src/googletest"
-    cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
-    cmake --build "$build/googletest-build"
-    cmake --install "$build/googletest-build" >/dev/null
-fi
+shots=$build/screenshots
+mkdir -p "$shots"
+wine_session "$root/build/windows-wine"
+work=$wine_work
+echo "Running the Windows programs under $(wine --version)"
 
-cmake -S . -B "$build/core" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug -DGRADUNG_WERROR=ON \
-    -DGRADUNG_BUILD_APP=OFF -DGRADUNG_BUILD_BENCH=OFF -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
-cmake --build "$build/core" --target gradung_core_tests
+echo "== The program's Windows resources"
+wine_run 60 "the resource check" "$build/tests/windows/gradung_resource_probe.exe" \
+    "$(wine_path "$build/src/app/gradung.exe")"
 
-# A stand-in for the program, given its Windows resources by the same CMake code.
-cmake -S tests/windows -B "$build/resources" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
-cmake --build "$build/resources"
+echo "== The core suite"
+(cd "$build/tests/core" && wine_run 300 "the core suite" gradung_core_tests.exe --gtest_brief=1)
 
-# A wine prefix of our own inside the build folder: nothing of the user's is touched, and the
-# first start (which sets the prefix up and takes a while) happens once per build folder. No
-# display is needed for a console program; Mono and Gecko are not wanted.
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Setting up the wine prefix $WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait
-fi
+# Qt's QT_* variables do not pass into wine; WINEQT_* become them inside.
+echo "== The window suite"
+wine_dpi 96
+(cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows \
+    wine_run 300 "the window suite" gradung_gui_tests.exe --gtest_brief=1)
+echo "== The window's layout at 120 dpi"
+wine_dpi 120
+(cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows GRADUNG_EXPECTED_PIXEL_RATIO=1.25 \
+    wine_run 120 "the layout cases at 120 dpi" gradung_gui_tests.exe --gtest_brief=1 \
+    --gtest_filter='*Layout*')
 
-echo "Checking the Windows resources under $(wine --version)"
-wine "$build/resources/gradung.exe"
+# The real program, watched from outside.
+program=$build/src/app/gradung.exe
 
-cd "$build/core/tests/core"
-echo "Running the core suite under $(wine --version)"
-wine gradung_core_tests.exe "$@"
+# check_window DPI: the window at DPI in the list's folder, at the design's size (889 × 382 at 120
+# dpi below the menu bar, with the frame, caption bar and menu bar of wine's own drawing around
+# it), and a click on "Frage" (design: 789, 346, 94 × 31) that changes what it shows.
+check_window() {
+    local dpi=$1 window changed
+    wine_dpi "$dpi"
+    program_start "$root/data" "$work/window-$dpi.log" "$program"
+    window=$(window_find Lingora 60)
+    [ -n "$window" ] || wine_fail "no window 'Lingora' at $dpi dpi within 60 s"
+    sleep 1
+    [ -z "$(window_find gradung 1)" ] || wine_fail "an error box beside the list at $dpi dpi"
+
+    local width height client_width=$((889 * dpi / 120)) client_height=$((382 * dpi / 120))
+    read -r width height < <(window_size "$window")
+    echo "At $dpi dpi the window is $width × $height with its frame" \
+        "(client area $client_width × $client_height by design)"
+    if [ "$width" -lt "$client_width" ] || [ "$width" -gt $((client_width + 16)) ] ||
+        [ "$height" -lt $((client_height + 30)) ] || [ "$height" -gt $((client_height + 90)) ]; then
+        wine_fail "at $dpi dpi the window is $width × $height, not the design's size"
+    fi
+    local frame=$(((width - client_width) / 2))
+    local x=$((frame + 836 * dpi / 120))
+    local y=$((height - frame - client_height + 3615 * dpi / 1200))
+
+    # The question shows the positive, "Frage 1/20:" and the caption "Antwort": some hundred
+    # pixels; a busy machine may take a while to draw them.
+    local after=$shots/question-$dpi-dpi.png tries=0
+    window_shot "$window" "$work/before.png"
+    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || wine_fail "no click"
+    while :; do
+        sleep 0.5
+        window_shot "$window" "$after"
+        changed=$(compare -metric AE "$work/before.png" "$after" null: 2>&1 || true)
+        changed=${changed%%[^0-9]*}
+        [ "${changed:-0}" -le 200 ] || break
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || wine_fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
+    done
+    echo "A click on 'Frage' changed $changed pixels of the window"
+    program_quit "$window" || wine_fail "at $dpi dpi the program ended with $? after Beenden"
+}
+
+echo "== gradung.exe in the word list's folder"
+check_window 96
+check_window 120
+
+echo "== gradung.exe without a word list"
+wine_dpi 96
+mkdir "$work/empty"
+program_start "$work/empty" "$work/missing-list.log" "$program"
+box=$(window_find gradung 60)
+[ -n "$box" ] || wine_fail "no error box 'gradung' without a list within 60 s"
+[ -z "$(window_find Lingora 1)" ] || wine_fail "the window opened before the error box was answered"
+window_shot "$box" "$shots/error-box.png"
+window_keys "$box" Return
+window=$(window_find Lingora 30)
+[ -n "$window" ] || wine_fail "no window 'Lingora' after OK in the error box"
+program_quit "$window" || wine_fail "after the error box the program ended with $? after Beenden"
+echo "The error box came, and OK opened the window. Pictures: $shots"

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace gradung::test {
 namespace {
@@ -154,17 +156,22 @@ TEST_P(UnreadableList, ShowsTheErrorBoxAndTheWindowStillWorks) {
     EXPECT_FALSE(Button()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, UnreadableList,
-    testing::Values(
-        BadList{"Directory", [](const auto& list) { std::filesystem::create_directory(list); },
-                "Access denied"},
-        BadList{"Fifo", [](const auto& list) { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
-                "Not a regular file"},
-        BadList{"DanglingLink",
-                [](const auto& list) { std::filesystem::create_symlink("nirgends.txt", list); },
-                "File not found"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const BadList kBadLists[] = {
+    {"Directory", [](const auto& list) { std::filesystem::create_directory(list); },
+     "Access denied"},
+#ifndef _WIN32
+    // Windows has no FIFOs in its file system, and symbolic links only with rights a learner's
+    // account lacks (wine has none at all).
+    {"Fifo", [](const auto& list) { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+     "Not a regular file"},
+    {"DanglingLink",
+     [](const auto& list) { std::filesystem::create_symlink("nirgends.txt", list); },
+     "File not found"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnreadableList, testing::ValuesIn(kBadLists),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without the article the hidden article field is never emptied within a test; it must not
 // gather a word per question.

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <string>
@@ -169,6 +170,17 @@ TEST_F(StartUp, BeendenClosesTheWindowInTheMiddleOfAQuestion) {
     EXPECT_FALSE(window->isVisible());
 }
 
+#ifdef Q_OS_WIN
+// The Windows program links a static Qt, which has only the plugins the build names: on Qt's
+// windows platform the window must get Windows' own style, not a stand-in.
+TEST_F(StartUp, OnWindowsTheWindowTakesWindowsStyle) {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        GTEST_SKIP() << "runs on " << QGuiApplication::platformName().toStdString();
+    Start(kSmallList);
+    EXPECT_EQ(window->style()->name(), QStringLiteral("windowsvista"));
+}
+#endif
+
 // Design values at 120 pixels per inch.
 struct Placed {
     const char* name;
@@ -200,6 +212,18 @@ QRect DesignOf(const char* name) {
 
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
 
+// The window's device pixel ratio. A run meant for another screen than the default one names the
+// ratio it expects (GRADUNG_EXPECTED_PIXEL_RATIO), so that a setting that never reached the
+// program fails instead of passing at 1.
+double PixelRatio(const QWidget& window) {
+    const double ratio = window.devicePixelRatioF();
+    const QByteArray expected = qgetenv("GRADUNG_EXPECTED_PIXEL_RATIO");
+    if (!expected.isEmpty()) {
+        EXPECT_DOUBLE_EQ(ratio, expected.toDouble());
+    }
+    return ratio;
+}
+
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
 // within a pixel: at 120 dpi the design values themselves.
 void ExpectOnScreen(const QRect& actual, const QRect& design, double ratio, const char* what) {
@@ -214,7 +238,7 @@ TEST_P(Layout, ControlSitsWhereTheLayoutPutsIt) {
     Start(kSmallList);
     const Placed& placed = GetParam();
     auto* control = Get<QWidget>(placed.name);
-    const double ratio = window->devicePixelRatioF();
+    const double ratio = PixelRatio(*window);
     const QRect before = control->geometry();
     QRect design = placed.design;
     if (placed.fitsText) {
@@ -289,7 +313,7 @@ class LayoutWindow : public WindowTest {};
 
 TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
     Start(kSmallList);
-    const double ratio = window->devicePixelRatioF();
+    const double ratio = PixelRatio(*window);
     ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()), {147, 69, 889, 382},
                    ratio, "window");
     EXPECT_EQ(window->property("fontHeight").toInt(), kDesignFontHeight)

@@ -1,6 +1,7 @@
-// Checks, from inside a Windows process, what the program's resources give it: the icon MAINICON
-// at each of its sizes as a 32-bit image, and the manifest, from which Windows must take version 6
-// of the common controls. Prints one line per check and exits with 0 only when all hold.
+// Checks, from inside a Windows process, what Windows makes of the resources of the program file
+// named on the command line: the icon MAINICON at each of its sizes as a 32-bit image, and the
+// manifest, from which Windows must take version 6 of the common controls. Prints one line per
+// check and exits with 0 only when all hold.
 #define WIN32_LEAN_AND_MEAN
 #include <cstdio>
 #include <string>
@@ -18,9 +19,9 @@ void Check(bool ok, const char* what) {
     ++(ok ? passed : failed);
 }
 
-bool IconHasSize(HINSTANCE instance, int size) {
+bool IconHasSize(HMODULE program, int size) {
     const auto icon = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        LoadImageW(program, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (icon == nullptr) {
         return false;
     }
@@ -35,67 +36,94 @@ bool IconHasSize(HINSTANCE instance, int size) {
     return ok;
 }
 
-std::string_view Manifest(HINSTANCE instance) {
-    const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    const HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+std::string_view Manifest(HMODULE program) {
+    const HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const HGLOBAL loaded = found != nullptr ? LoadResource(program, found) : nullptr;
     if (loaded == nullptr) {
         return {};
     }
-    return {static_cast<const char*>(LockResource(loaded)), SizeofResource(instance, found)};
+    return {static_cast<const char*>(LockResource(loaded)), SizeofResource(program, found)};
 }
 
-// The assembly that the process's activation context, built by Windows from the manifest at the
-// start, sends loads of comctl32.dll to; empty when nothing redirects it.
-std::wstring CommonControlsAssembly() {
-    ACTCTX_SECTION_KEYED_DATA data{};
-    data.cbSize = sizeof data;
-    if (!FindActCtxSectionStringW(FIND_ACTCTX_SECTION_KEY_RETURN_HACTCTX, nullptr,
-                                  ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll",
-                                  &data)) {
+// The assembly that an activation context built from the program's manifest, as Windows builds
+// the program's own when it starts, sends loads of comctl32.dll to; empty when nothing redirects
+// them.
+std::wstring CommonControlsAssembly(const wchar_t* programPath) {
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = programPath;
+    request.lpResourceName = MAKEINTRESOURCEW(1);
+    const HANDLE context = CreateActCtxW(&request);
+    if (context == INVALID_HANDLE_VALUE) {
         return {};
     }
-    DWORD index = data.ulAssemblyRosterIndex;
-    SIZE_T size = 0;
-    QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext, nullptr,
-                 0, &size);
-    std::vector<char> buffer(size);
+    ULONG_PTR cookie = 0;
+    ActivateActCtx(context, &cookie);
+
     std::wstring identity;
-    if (size > 0 &&
+    ACTCTX_SECTION_KEYED_DATA data{};
+    data.cbSize = sizeof data;
+    if (FindActCtxSectionStringW(FIND_ACTCTX_SECTION_KEY_RETURN_HACTCTX, nullptr,
+                                 ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll",
+                                 &data)) {
+        DWORD index = data.ulAssemblyRosterIndex;
+        SIZE_T size = 0;
         QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext,
-                     buffer.data(), size, nullptr)) {
-        const auto* info =
-            reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(
-                buffer.data());
-        identity.assign(info->lpAssemblyEncodedAssemblyIdentity,
-                        info->ulEncodedAssemblyIdentityLength / sizeof(wchar_t));
+                     nullptr, 0, &size);
+        std::vector<char> buffer(size);
+        if (size > 0 &&
+            QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext,
+                         buffer.data(), size, nullptr)) {
+            const auto* info =
+                reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(
+                    buffer.data());
+            identity.assign(info->lpAssemblyEncodedAssemblyIdentity,
+                            info->ulEncodedAssemblyIdentityLength / sizeof(wchar_t));
+        }
+        ReleaseActCtx(data.hActCtx);
     }
-    ReleaseActCtx(data.hActCtx);
+    DeactivateActCtx(0, cookie);
+    ReleaseActCtx(context);
     return identity;
 }
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gradung_resource_probe PROGRAM.exe\n");
+        return 2;
+    }
+    const wchar_t* programPath = argv[1];
+    const HMODULE program = LoadLibraryExW(
+        programPath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (program == nullptr) {
+        std::fprintf(stderr, "cannot open %ls\n", programPath);
+        return 2;
+    }
+
     for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
         char what[64];
         std::snprintf(what, sizeof what, "MAINICON has a %dx%d image of 32 bits", size, size);
-        Check(IconHasSize(instance, size), what);
+        Check(IconHasSize(program, size), what);
     }
 
-    const std::string_view manifest = Manifest(instance);
+    const std::string_view manifest = Manifest(program);
     Check(manifest.find("Microsoft.Windows.Common-Controls") != manifest.npos,
           "the manifest asks for the common controls");
     Check(manifest.find("level=\"asInvoker\"") != manifest.npos,
           "the manifest runs the program as the user who starts it");
     // Qt declares DPI awareness itself and warns when the manifest does too.
     Check(manifest.find("dpiAware") == manifest.npos, "the manifest leaves DPI awareness to Qt");
-    const std::wstring controls = CommonControlsAssembly();
+    const std::wstring controls = CommonControlsAssembly(programPath);
     std::printf("comctl32.dll comes from: %ls\n",
                 controls.empty() ? L"the system" : controls.c_str());
     Check(controls.find(L"Microsoft.Windows.Common-Controls") != controls.npos &&
               controls.find(L"version=\"6.") != controls.npos,
-          "Windows gives the process the common controls 6");
+          "Windows gives the program the common controls 6");
 
+    FreeLibrary(program);
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

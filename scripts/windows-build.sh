@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Windows program, optimised, against the Qt for Windows of scripts/windows-qt.sh (built
+# first on a machine that has none yet), and packs what a Windows user downloads:
+#   build/windows-release/gradung-<version>-windows-x64.zip        the program, its word list and
+#                                                                   LIESMICH.txt in one folder
+#   build/windows-release/gradung-<version>-windows-x64-setup.exe  the installer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+source scripts/windows.sh
+
+ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}"
+
+build=build/windows-release
+windows_configure windows-release
+cmake --build --preset windows-release
+rm -f "$build"/gradung-*-windows-x64*
+(cd "$build" && cpack >/dev/null)
+
+for file in "$build"/gradung-*-windows-x64.zip "$build"/gradung-*-windows-x64-setup.exe; do
+    [ -f "$file" ] || { echo "cpack made no $file" >&2; exit 1; }
+    echo "$file: $(stat -c %s "$file") bytes"
+done

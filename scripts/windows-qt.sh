@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows once per machine and prints the folder it is installed in (the only
+# line on standard output; progress goes to standard error):
+#   qt=$(bash scripts/windows-qt.sh)
+# The source is Debian's own qt6-base, the version of the host's qt6-base-dev, whose moc, uic and
+# rcc the cross build uses. It is cross-compiled with MinGW-w64 as a static Qt (a program built
+# against it is one .exe that needs no Qt or MinGW DLLs beside it) with only what the program and
+# its tests use: Core, Gui, Widgets and Test, the windows and offscreen platforms, the Windows
+# styles.
+#
+# The folder is named after the Qt version and a key of everything that shapes the build (the
+# Debian version of the source, the options below, the toolchain file), so a changed option
+# builds anew and an unchanged one finds its folder and does nothing. It lies in $GRADUNG_WINDOWS_QT if set, else
+# in /opt (as root) or ~/.cache/gradung. Qt is installed into a staging folder first and moved
+# into place only once the install is complete, so an interrupted build never passes for a cache.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" >&2
+
+root=$PWD
+toolchain=$root/cmake/mingw-w64.cmake
+
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    # moc, uic and rcc come from the host's Qt of the same version.
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DFEATURE_testlib=ON
+    # Modules and features the program does not use.
+    -DFEATURE_dbus=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF
+    -DFEATURE_pkg_config=OFF
+    # The Direct2D platform plugin; its DirectWrite font database goes with it, or the windows
+    # platform plugin does not link (it then uses GDI's fonts, the default anyway).
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    # Debian's source leaves out src/3rdparty/wintab, which tablet events need.
+    -DFEATURE_tabletevent=OFF
+    # The third-party libraries come with the source; MinGW has none of them.
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_libb2=OFF
+)
+
+debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=${debian_version%%+*}
+key=$({
+    echo "qt6-base $debian_version"
+    printf '%s\n' "${qt_options[@]}"
+    # Its settings, not its comments.
+    grep -v '^[[:space:]]*#' "$toolchain"
+} | sha256sum | cut -c1-12)
+
+if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
+    cache_root=$GRADUNG_WINDOWS_QT
+elif [ "$(id -u)" -eq 0 ]; then
+    cache_root=/opt
+else
+    cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/gradung
+fi
+prefix=$cache_root/gradung-qt-mingw-$qt_version-$key
+complete=$prefix/lib/cmake/Qt6/qt.toolchain.cmake
+
+if [ -f "$complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache_root"
+# A second run of this script (another clone on the same machine) waits for the first and then
+# finds its result.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# apt-get source needs a deb-src twin of the Debian archive's entries.
+ensure_debian_source() {
+    if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
+        return 0
+    fi
+    local codename entries legacy sudo=()
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # The deb822 stanzas (one paragraph each) of binary packages of the release and its updates
+    # (bookworm, bookworm-updates, bookworm-security), with their URIs and keys; and the one-line
+    # entries of an old-style sources.list.
+    entries=$(awk -v RS= -v ORS='\n\n' -v suite="$codename" \
+        '$0 ~ ("(^|\n)Suites:([^\n]*[ \t])?" suite "(-[a-z]+)?([ \t][^\n]*)?(\n|$)") &&
+         /(^|\n)Types:([^\n]*[ \t])?deb([ \t][^\n]*)?(\n|$)/' \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types:.*/Types: deb-src/' || true)
+    legacy=$(grep -hE "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+${codename}(-[a-z]+)?[[:space:]]" \
+        /etc/apt/sources.list 2>/dev/null | sed 's/^deb/deb-src/' || true)
+    echo "Adding deb-src entries for Debian $codename to /etc/apt/sources.list.d/" >&2
+    if [ -n "$entries" ]; then
+        echo "$entries" | "${sudo[@]}" tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
+    fi
+    if [ -n "$legacy" ]; then
+        echo "$legacy" | "${sudo[@]}" tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
+    fi
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$' || {
+        echo "The source package qt6-base cannot be had: no deb-src entry of Debian $codename" \
+            "works. Add one (Types: deb-src) to /etc/apt/sources.list.d/ and run apt-get update." >&2
+        return 1
+    }
+}
+ensure_debian_source
+
+# What a killed run left behind; nobody else builds while we hold the lock.
+rm -rf "$prefix".build.*
+work=$(mktemp -d "$prefix.build.XXXXXX")
+log=$root/build/windows-qt.log
+mkdir -p "$root/build"
+cleanup() {
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "windows-qt: $*; the last lines of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+}
+
+echo "Building Qt $debian_version for Windows into $prefix (log: $log)" >&2
+: >"$log"
+(cd "$work" && apt-get source -qq "qt6-base=$debian_version") >>"$log" 2>&1 ||
+    fail "apt-get source qt6-base=$debian_version failed"
+src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+[ -n "$src" ] || fail "apt-get source left no qt6-base-* folder"
+
+start=$SECONDS
+cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >>"$log" 2>&1 || fail "configuring Qt failed"
+echo "  configured in $((SECONDS - start)) s; building (about 18 minutes on 2 cores)" >&2
+cmake --build "$work/build" >>"$log" 2>&1 || fail "building Qt failed"
+DESTDIR=$work/stage cmake --install "$work/build" >>"$log" 2>&1 || fail "installing Qt failed"
+[ -f "$work/stage$complete" ] || fail "the install holds no $complete"
+mv "$work/stage$prefix" "$prefix"
+echo "  built and installed in $((SECONDS - start)) s: $(du -sh "$prefix" | cut -f1)" >&2
+echo "$prefix"

@@ -1,0 +1,235 @@
+# shellcheck shell=bash
+# What the Windows scripts share: the build against the Qt for Windows, and running the Windows
+# programs under wine: a wine prefix of our own with the faces and settings the tests need, an X
+# server of our own, every wine call bounded by a timeout, and what it takes to look at the
+# program's window from outside. Sourced by scripts/windows-test.sh, scripts/windows-build.sh and
+# scripts/windows-package-test.sh, after scripts/packages.sh.
+
+# windows_configure PRESET: configures a CMake preset of the Windows program against the Qt for
+# Windows (built first when the machine has none yet). A build folder made against another Qt is
+# made anew: its cache would keep the old one.
+windows_configure() {
+    local dir=build/$1
+    GRADUNG_WINDOWS_QT_PREFIX=$(bash scripts/windows-qt.sh)
+    export GRADUNG_WINDOWS_QT_PREFIX
+    if [ -f "$dir/CMakeCache.txt" ] &&
+        ! grep -qxF "GRADUNG_WINDOWS_QT_PREFIX:PATH=$GRADUNG_WINDOWS_QT_PREFIX" "$dir/CMakeCache.txt"; then
+        echo "The Qt for Windows changed: configuring $dir anew"
+        rm -rf "$dir"
+    fi
+    cmake --preset "$1" >/dev/null
+}
+
+# windows_googletest: GoogleTest for Windows, built once from Debian's sources in
+# /usr/src/googletest into build/windows-googletest, where the windows preset looks for it.
+windows_googletest() {
+    local gtest=$PWD/build/windows-googletest
+    [ -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
+    echo "Building GoogleTest for Windows from /usr/src/googletest"
+    cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$gtest/build"
+    cmake --install "$gtest/build" >/dev/null
+}
+
+# Faces of the same metrics as the ones a Windows desktop has, and the Windows names they stand
+# in for. Wine has none of those, and its fallback for its own UI face (Tahoma) is a serif face in
+# which Qt's line edits draw no text at all.
+wine_face_files=(/usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf)
+wine_face_replacements='"Segoe UI"="Liberation Sans"
+"Tahoma"="Liberation Sans"
+"Arial"="Liberation Sans"
+"Consolas"="Liberation Mono"
+"Courier New"="Liberation Mono"'
+
+# wine_session PREFIX: for the rest of the script an X server of our own, the wine prefix PREFIX
+# with its server running, and a scratch folder $wine_work, whose *.log files hold the output of
+# the programs started; all of them are ended or removed when the script exits.
+wine_session() {
+    wine_work=$(mktemp -d)
+    trap wine_session_end EXIT
+    display_start "$wine_work"
+    wine_use_prefix "$1"
+    wine_start
+}
+wine_session_end() {
+    wine_stop
+    display_stop
+    rm -rf "$wine_work"
+}
+
+# wine_fail MESSAGE: ends the script with MESSAGE and the output of the programs it started.
+wine_fail() {
+    local log
+    echo "$(basename "$0"): $*" >&2
+    for log in "${wine_work:-/nonexistent}"/*.log; do
+        [ -s "$log" ] && sed "s|^|  $(basename "$log" .log): |" "$log" >&2
+    done
+    exit 1
+}
+
+# wine_use_prefix FOLDER: the wine prefix of all following calls, set up on first use (about
+# 10 s and 0.7 GB). Programs see the Linux root as drive Z:.
+wine_use_prefix() {
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "Setting up the wine prefix $WINEPREFIX"
+        timeout 300 wineboot --init >/dev/null 2>&1 || true
+        timeout 300 wineserver --wait || true
+        [ -f "$WINEPREFIX/system.reg" ] || wine_fail "wineboot could not set up $WINEPREFIX"
+    fi
+}
+
+# wine_start: keeps the wine server of the prefix running across the following calls and warms it
+# up; without that, wine's background services hold the first program's output open for about
+# 100 s. Then applies the settings the tests rely on. wine_stop ends the server and with it every
+# program of the prefix.
+wine_start() {
+    # A server that a run broken off left behind would keep the old display.
+    timeout 60 wineserver -k 2>/dev/null || true
+    wineserver -p
+    timeout 120 wine cmd /c exit 0 >/dev/null 2>&1 || wine_fail "wine's warm-up call did not end within 120 s"
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    mkdir -p "$fonts"
+    cp -u "${wine_face_files[@]}" "$fonts/"
+    # Without a window manager wine waits 2 s for every hidden managed window to be withdrawn;
+    # unmanaged windows are drawn with wine's own frames, as on Windows.
+    wine_registry "[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+\"Managed\"=\"N\"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+$wine_face_replacements"
+}
+wine_stop() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        timeout 60 wineserver -k 2>/dev/null || true
+    fi
+}
+
+# wine_registry TEXT: enters the keys and values of TEXT (a .reg file without its header).
+wine_registry() {
+    local file
+    file=$(mktemp --suffix=.reg)
+    printf 'REGEDIT4\n\n%s\n' "$1" >"$file"
+    timeout 60 wine regedit /S "$(wine_path "$file")" >/dev/null 2>&1 || {
+        rm -f "$file"
+        wine_fail "regedit could not enter $1"
+    }
+    rm -f "$file"
+}
+
+# wine_path PATH: the Windows name of a Linux path: on drive C: inside the prefix, else on Z:,
+# where wine shows the Linux root.
+wine_path() {
+    local path drive=Z: drive_c
+    path=$(realpath -m "$1")
+    drive_c=$(realpath -m "$WINEPREFIX/drive_c")
+    if [[ $path == "$drive_c"/* ]]; then
+        drive=C:
+        path=${path#"$drive_c"}
+    fi
+    echo "$drive${path//\//\\}"
+}
+
+# wine_dpi DPI: the screen resolution the next programs see (96 is Windows' default, 120 its 125 %).
+wine_dpi() {
+    local value
+    value=$(printf 'dword:%08x' "$1")
+    wine_registry "[HKEY_CURRENT_USER\\Control Panel\\Desktop]
+\"LogPixels\"=$value
+
+[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
+\"LogPixels\"=$value"
+}
+
+# wine_run SECONDS WHAT COMMAND...: runs a Windows program and ends it after SECONDS; a Qt program
+# that misses its platform plugin waits for ever on a box. Its status is the program's.
+wine_run() {
+    local seconds=$1 what=$2 status=0
+    shift 2
+    timeout --kill-after=10 "$seconds" wine "$@" || status=$?
+    if [ $status -eq 124 ] || [ $status -eq 137 ]; then
+        echo "wine: $what did not end within $seconds s" >&2
+    fi
+    return $status
+}
+
+# display_start FOLDER: an X server of our own for the following calls (xvfb-run picks a free
+# display and an auth cookie); display_stop ends it. -noreset keeps it as it is when its last
+# client leaves.
+display_start() {
+    local info=$1/display
+    rm -f "$info"
+    xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+        sh -c 'echo "$$ $DISPLAY $XAUTHORITY" >"$1.new" && mv "$1.new" "$1" && exec sleep 86400' \
+        sh "$info" >/dev/null 2>&1 &
+    display_runner=$!
+    local tries=0
+    until [ -s "$info" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 300 ] || wine_fail "Xvfb did not start within 30 s"
+        sleep 0.1
+    done
+    read -r display_holder DISPLAY XAUTHORITY <"$info"
+    export DISPLAY XAUTHORITY
+}
+display_stop() {
+    if [ -n "${display_runner:-}" ]; then
+        # xvfb-run ends its server once its command, the holder, has gone.
+        kill "$display_holder" 2>/dev/null || true
+        wait "$display_runner" 2>/dev/null || true
+    fi
+    display_holder='' display_runner=''
+}
+
+# window_find NAME SECONDS: the X window id of the visible window named exactly NAME, waiting up
+# to SECONDS for it; nothing when there is none.
+window_find() {
+    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+# window_size WINDOW: the window's width and height (its frame included), as "WIDTH HEIGHT".
+window_size() {
+    timeout 10 xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' '
+}
+
+# window_shot WINDOW FILE: a picture of the window (or of the whole screen: root).
+window_shot() {
+    timeout 20 import -window "$1" "$2" 2>/dev/null || wine_fail "no picture of window $1"
+}
+
+# window_keys WINDOW KEY...: gives the window the keyboard and types the keys, one after another.
+window_keys() {
+    local window=$1 key
+    shift
+    timeout 10 xdotool windowfocus "$window" 2>/dev/null || wine_fail "window $window takes no focus"
+    for key in "$@"; do
+        sleep 0.2
+        timeout 10 xdotool key "$key" || wine_fail "could not type $key"
+    done
+}
+
+# program_start FOLDER LOG COMMAND...: starts the Windows program COMMAND in FOLDER, in the
+# background, and writes its output to LOG; program_pid is its process. It is ended after 120 s
+# at the latest.
+program_start() {
+    local folder=$1 log=$2
+    shift 2
+    (cd "$folder" && exec timeout --kill-after=10 120 wine "$@") >"$log" 2>&1 &
+    program_pid=$!
+}
+
+# program_quit WINDOW: chooses "Datei", "Beenden" in the program's window with the keyboard, waits
+# for the program to end and its window to go; the status is the program's exit code.
+program_quit() {
+    local status=0 tries=0
+    window_keys "$1" alt Down Down Return
+    wait "$program_pid" || status=$?
+    while timeout 5 xdotool getwindowname "$1" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || return 1
+        sleep 0.1
+    done
+    return $status
+}
