@@ -221,10 +221,11 @@ program_start() {
 }
 
 # program_quit WINDOW: chooses "Datei", "Beenden" in the program's window with the keyboard, waits
-# for the program to end and its window to go; the status is the program's exit code.
+# for the program to end and its window to go; the status is the program's exit code. "Beenden"
+# is the menu's last item: Up from the first one wraps to it, however many stand between.
 program_quit() {
     local status=0 tries=0
-    window_keys "$1" alt Down Down Return
+    window_keys "$1" alt Down Up Return
     wait "$program_pid" || status=$?
     while timeout 5 xdotool getwindowname "$1" >/dev/null 2>&1; do
         tries=$((tries + 1))

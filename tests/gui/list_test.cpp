@@ -45,9 +45,12 @@ TEST_F(ListFile, OwnListComesBeforeTheShippedOne) {
 TEST_F(ListFile, FindingsOfTheShippedListNameItsPath) {
     Install({ListLine("gut", "rr"), ListLine("rund", "RR")});
     StartOnTheInstalledList();
-    EXPECT_EQ(Explanation(), QStringLiteral("Eine Zeile von %1/adjektive.txt wird nicht abgefragt: "
+    // The path as the system writes it: with backslashes on Windows.
+    const QString list =
+        QDir::toNativeSeparators(ShippedFolder() + QStringLiteral("/adjektive.txt"));
+    EXPECT_EQ(Explanation(), QStringLiteral("Eine Zeile von %1 wird nicht abgefragt: "
                                             "Zeile 1 (unbekannter Code „rr“).")
-                                 .arg(ShippedFolder()));
+                                 .arg(list));
 }
 
 struct FindingsCase {

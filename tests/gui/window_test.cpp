@@ -72,7 +72,8 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 noch in %2 "
                                        "gefunden.")
-                                .arg(QDir(folder.path()).canonicalPath(), ShippedFolder()) +
+                                .arg(QDir::toNativeSeparators(QDir(folder.path()).canonicalPath()),
+                                     QDir::toNativeSeparators(ShippedFolder())) +
                             kErrorTail);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
