@@ -3,6 +3,7 @@
 #include "list/adjectives.h"
 #include "list_file_test.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 #include "rules/classify.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ using enum TLineFault;
 
 // A line of the list: the word filled with blanks to 15 characters, then the code.
 std::string Padded(const std::string& word, const std::string& code) {
-    const auto characters = std::count_if(word.begin(), word.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    return word + std::string(15 - static_cast<size_t>(characters), ' ') + code;
+    return word + std::string(static_cast<size_t>(15 - UTF8Length(word)), ' ') + code;
 }
 
 // The entries and findings of text, fed in pieces of the given size (0: all at once).

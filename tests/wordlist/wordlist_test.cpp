@@ -34,47 +34,6 @@ namespace {
 constexpr int32_t kFieldWidth = 15;
 const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
 
-// Strict UTF-8: every lead byte followed by its continuation bytes, no overlong forms, no
-// surrogates. The loader would take any bytes; the list we ship has to be clean text.
-bool IsValidUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int32_t length = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            length = 1;
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            length = 2;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > s.size()) {
-            return false;
-        }
-        for (int32_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 // The order a German reader expects: umlauts sort as their base letters and ß as ss, case is
 // ignored; words equal under that key fall back to their bytes, so the order is total.
 std::pair<std::string, std::string> SortKey(const std::string& word) {
@@ -106,7 +65,7 @@ TEST(ShippedWordList, KeepsTheColumnFormat) {
     EXPECT_EQ(text.find('\r'), std::string::npos) << "line ends must be LF alone";
     EXPECT_EQ(text.find('\x1A'), std::string::npos) << "a Ctrl-Z would end the list early";
     ASSERT_EQ(text.back(), '\n') << "the last line has no line end";
-    ASSERT_TRUE(IsValidUtf8(text));
+    ASSERT_TRUE(UTF8Valid(text)) << "the list must be clean UTF-8 text";
 
     std::vector<std::string> lines = Split(text, "\n");
     lines.pop_back(); // after the final LF
