@@ -226,10 +226,9 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
             ++groups["-el"];
             break;
         case 3: {
-            const std::string before = UTF8Copy(entry.Positive, UTF8Length(entry.Positive) - 2, 1);
-            ++groups[std::string("aeiou").find(before) != std::string::npos && before.size() == 1
-                         ? "-er after a vowel"
-                         : "-er after a consonant"];
+            const std::string before = UTF8Copy(entry.Positive, UTF8Length(entry.Positive) - 3, 2);
+            ++groups[before == "au" || before == "eu" ? "-er after au or eu"
+                                                      : "-er after anything else"];
             break;
         }
         default:
@@ -254,7 +253,7 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
     for (int32_t category = 0; category <= 7; ++category) {
         EXPECT_GE(categories[category], category == 6 ? 6 : 5) << "rule category " << category;
     }
-    for (const char* group : {"plain", "-e", "-el", "-er after a vowel", "-er after a consonant",
+    for (const char* group : {"plain", "-e", "-el", "-er after au or eu", "-er after anything else",
                               "-d", "-t", "-s", "-ß", "-x", "-z", "-au", "-ei", "-eu"}) {
         EXPECT_GE(groups[group], 2) << "ending group " << group;
     }
