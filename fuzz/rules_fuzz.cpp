@@ -57,11 +57,10 @@ void CheckClassification(const std::string& positive) {
     gradung::ClassifyEnding(positive, category, kind, ending);
     Require(category >= 0 && category <= 4);
     if (category == 4) {
-        static constexpr std::array<std::string_view, 3> kDoubleVowels{"au", "ei", "eu"};
         Require(kind == 1 || kind == 2);
         const std::span<const std::string_view> table =
             kind == 1 ? std::span<const std::string_view>(gradung::ConsonantEndings)
-                      : kDoubleVowels;
+                      : gradung::DoubleVowels;
         Require(std::find(table.begin(), table.end(), ending) != table.end());
         Require(EndsWith(positive, ending));
     } else {

@@ -3,18 +3,10 @@
 #include "rules/endings.h"
 #include "rules/text_match.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
 namespace gradung {
-
-namespace {
-
-// The diphthongs after which the superlative may take -est (am freiesten beside am freisten).
-constexpr std::array<std::string_view, 3> DoubleVowels{"au", "ei", "eu"};
-
-} // namespace
 
 void ClassifyEnding(const std::string& positive, int32_t& category, int32_t& endingKind,
                     std::string& ending) {

@@ -1,4 +1,4 @@
-// Endings that more than one rule looks at.
+// Endings that more than one rule, or a check of the rules, looks at.
 #pragma once
 
 #include "rules/text_match.h"
@@ -13,6 +13,9 @@ namespace gradung {
 // am heißesten, am groteskesten.
 inline constexpr std::array<std::string_view, 7> ConsonantEndings{"d", "t", "s", "ß",
                                                                   "x", "z", "sk"};
+
+// The diphthongs after which the superlative may take -est (am freiesten beside am freisten).
+inline constexpr std::array<std::string_view, 3> DoubleVowels{"au", "ei", "eu"};
 
 // Whether a word in unstressed -e keeps that e before the -st of its superlative: only after a
 // consonant ending or sch (leise, am leisesten); elsewhere it drops (bange, am bangsten).
