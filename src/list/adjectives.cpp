@@ -21,11 +21,6 @@ constexpr size_t kHeadBytes = 4 * (kWordField + 1);
 
 constexpr char kCtrlZ = '\x1A';
 
-constexpr bool KnownCode(std::string_view code) {
-    return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
-           code == "UU" || code == "UR";
-}
-
 bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
@@ -78,7 +73,7 @@ bool IsBlankOrTab(char c) {
 bool EndsInClassCode(const std::string& word) {
     const size_t size = word.size();
     return size >= 4 && IsBlankOrTab(word[size - 3]) &&
-           KnownCode(std::string_view(word).substr(size - 2));
+           IsClassCode(std::string_view(word).substr(size - 2));
 }
 
 // Whether the line's text runs on past the word field, as a word longer than the field does: the
@@ -97,7 +92,7 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 // none of them can find anything, as for almost every line.
 bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || !KnownCode(entry.Code) ||
+    return !text || word.empty() || !IsClassCode(entry.Code) ||
            (word.size() >= 4 && IsBlankOrTab(word[word.size() - 3])) ||
            (lineBytes > field.size() && lineBytes != field.size() + 2);
 }
@@ -192,7 +187,7 @@ void TAdjectiveParser::EndLine() {
 void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
                              const TAdjective& entry) const {
     const std::string& word = entry.Positive;
-    const bool knownCode = KnownCode(entry.Code);
+    const bool knownCode = IsClassCode(entry.Code);
     TLineFault fault{};
     if (!text) {
         fault = TLineFault::NotUtf8;
@@ -209,10 +204,6 @@ void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
     }
     onFinding_({line, fault, word.empty() || !knownCode,
                 fault == TLineFault::UnknownCode ? entry.Code : word});
-}
-
-bool IsClassCode(std::string_view code) {
-    return KnownCode(code);
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {

@@ -24,7 +24,10 @@ using TAdjectives = std::vector<TAdjective>;
 
 // Whether code is one the quiz knows: "RR", "II", "UU", "UR", or one beginning with "N" or "n".
 // An entry with any other code is loaded but never asked.
-bool IsClassCode(std::string_view code);
+constexpr bool IsClassCode(std::string_view code) {
+    return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
+           code == "UU" || code == "UR";
+}
 
 // What may be wrong with a line that gives an entry. A line gets at most one finding, the first
 // kind of this order that applies: a file in another encoding explains whatever else looks odd.
