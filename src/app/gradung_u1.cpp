@@ -71,6 +71,16 @@ std::string ExpectedForms(const std::string& first, const std::string& second) {
     return first + "/" + second;
 }
 
+// The right forms of a wrong answer's fields as the list at the end of the test gives them, or
+// that the word cannot be compared.
+std::string ListedForms(const std::string& comparative, const std::string& superlative) {
+    if (comparative.empty() && superlative.empty())
+        return "nicht steigerbar";
+    if (comparative.empty() || superlative.empty())
+        return comparative + superlative;
+    return comparative + ", " + superlative;
+}
+
 } // namespace
 
 std::string FormatCount(int32_t value, const std::string& percent) {
@@ -419,17 +429,25 @@ void TfGradung::EvaluateAnswer() {
         edEval->setText(QStringLiteral("Richtig!"));
         ++iCorrect;
     } else {
+        // The right forms of the fields asked; none where the word cannot be compared.
+        const std::string comparative = askComparative && !sComparative.empty()
+                                            ? ExpectedForms(sComparative, sComparative2)
+                                            : "";
+        const std::string superlative = askSuperlative && !sSuperlative.empty()
+                                            ? ExpectedForms(sSuperlative, sSuperlative2)
+                                            : "";
         std::string verdict = "Falsch!";
-        if (askComparative && !sComparative.empty()) {
-            verdict += " K: " + ExpectedForms(sComparative, sComparative2);
+        if (!comparative.empty()) {
+            verdict += " K: " + comparative;
             if (iType == 3)
                 verdict += "; ";
         }
-        if (askSuperlative && !sSuperlative.empty())
-            verdict += " S: " + ExpectedForms(sSuperlative, sSuperlative2);
+        if (!superlative.empty())
+            verdict += " S: " + superlative;
         edEval->setText(ToQt(verdict));
-        aMistakes.push_back({iAdjective, iRule, iEndingKind, sEnding,
-                             aAdjectives[iAdjective].Positive + ": " + RightForms()});
+        aMistakes.push_back(
+            {iAdjective, iRule, iEndingKind, sEnding,
+             aAdjectives[iAdjective].Positive + ": " + ListedForms(comparative, superlative)});
         mFileRepeat->setEnabled(true);
     }
 
@@ -450,20 +468,6 @@ void TfGradung::EvaluateAnswer() {
                    QMessageBox::Information);
         EndTest();
     }
-}
-
-// The right forms of the fields asked, for the list at the end of the test.
-std::string TfGradung::RightForms() const {
-    const bool comparative = (iType == 1 || iType == 3) && !sComparative.empty();
-    const bool superlative = (iType == 2 || iType == 3) && !sSuperlative.empty();
-    if (!comparative && !superlative)
-        return "nicht steigerbar";
-    std::string forms = comparative ? ExpectedForms(sComparative, sComparative2) : "";
-    if (comparative && superlative)
-        forms += ", ";
-    if (superlative)
-        forms += ExpectedForms(sSuperlative, sSuperlative2);
-    return forms;
 }
 
 void TfGradung::AnswerReturnPressed(QLineEdit* field) {

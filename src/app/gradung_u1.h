@@ -63,7 +63,6 @@ private:
     void DrawQuestion();
     void AskQuestion();
     void EvaluateAnswer();
-    std::string RightForms() const;
     void EndTest();
     void AnswerReturnPressed(QLineEdit* field);
 
