@@ -16,7 +16,8 @@ GRADUNG_WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev perl googletest)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
 # runs 64-bit programs; no i386 multiarch needed), with faces of the metrics of Arial and Consolas.
-GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-liberation2)
+GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils
+    imagemagick fonts-liberation2)
 # To make the Windows zip and installer.
 GRADUNG_WINDOWS_PACKAGE_PACKAGES=(nsis)
 # To build and run the fuzz targets (scripts/fuzz.sh).
