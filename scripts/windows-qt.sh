@@ -10,9 +10,10 @@
 #
 # The folder is named after the Qt version and a key of everything that shapes the build (the
 # Debian version of the source, the options below, the toolchain file), so a changed option
-# builds anew and an unchanged one finds its folder and does nothing. It lies in $GRADUNG_WINDOWS_QT if set, else
-# in /opt (as root) or ~/.cache/gradung. Qt is installed into a staging folder first and moved
-# into place only once the install is complete, so an interrupted build never passes for a cache.
+# builds anew and an unchanged one finds its folder and does nothing. It lies in
+# $GRADUNG_WINDOWS_QT if set, else in /opt (as root) or ~/.cache/gradung. Qt is installed into a
+# staging folder first and moved into place only once the install is complete, so an interrupted
+# build never passes for a cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and its tests for 64-bit Windows (MinGW-w64, debug, warnings as errors)
 # against the Qt for Windows of scripts/windows-qt.sh, which is built first on a machine that has
-# none yet (once; about 20 minutes on 2 cores), and runs them under wine on an X server of its own:
+# none yet (once), and runs them under wine on an X server of its own:
 #   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
 #   2. the core suite;
 #   3. the window suite on Qt's windows platform, and its layout cases once more at 120 dpi;
