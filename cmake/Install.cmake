@@ -10,15 +10,15 @@ if(TARGET gradung AND NOT WIN32)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/gradung)
 
     foreach(size IN ITEMS 16 20 24 32 40 48 256)
-        install(FILES ${PROJECT_SOURCE_DIR}/res/mainicon_${size}.png
+        install(FILES ${GRADUNG_RES_DIR}/mainicon_${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME gradung.png)
     endforeach()
-    install(FILES ${PROJECT_SOURCE_DIR}/res/mainicon.svg
+    install(FILES ${GRADUNG_RES_DIR}/mainicon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME gradung.svg)
 
-    install(FILES ${PROJECT_SOURCE_DIR}/res/gradung.desktop
+    install(FILES ${GRADUNG_RES_DIR}/gradung.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 elseif(TARGET gradung AND WIN32)
     # Everything in one folder: where the folder the program is started in has no list, it reads
