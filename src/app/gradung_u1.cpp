@@ -191,8 +191,13 @@ void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
     aRepeat = aMistakes;
     for (auto i = static_cast<int32_t>(aRepeat.size()) - 1; i > 0; --i)
         std::swap(aRepeat[i], aRepeat[random.Random(i + 1)]);
-    iQuestions = static_cast<int32_t>(aRepeat.size());
     StartTest();
+}
+
+// A repeat asks each of its words once; the running count of questions stays the setting it is,
+// so that the number box goes on showing it.
+int32_t TfGradung::QuestionsInTest() const {
+    return aRepeat.empty() ? iQuestions : static_cast<int32_t>(aRepeat.size());
 }
 
 // Puts the window into its state before the first question of a test with the running settings.
@@ -354,7 +359,8 @@ void TfGradung::AskQuestion() {
     }
 
     ++iQuestion;
-    SetCaption(laQuestion, ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(iQuestions) + ":"));
+    SetCaption(laQuestion,
+               ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
 
     std::string article;
     if (bArticle) {
@@ -461,7 +467,7 @@ void TfGradung::EvaluateAnswer() {
         sgEval->setItem(row, 1, new QTableWidgetItem(ToQt(counts[row])));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
-    if (iQuestion < iQuestions) {
+    if (iQuestion < QuestionsInTest()) {
         btQuestion->setFocus();
     } else {
         MessageDlg(kQuizCaption, "Alle Fragen sind beantwortet. Ende des Tests.",

@@ -55,6 +55,7 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
+    int32_t QuestionsInTest() const;
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);

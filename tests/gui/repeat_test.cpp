@@ -97,6 +97,9 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     EXPECT_EQ(Cell(0), QStringLiteral("   3"));
     EXPECT_EQ(Cell(2), QStringLiteral("   1"));
     EXPECT_EQ(Details(), Listed(repeated, {"hoch"}));
+    // A repeat's length is no setting: the number box goes on offering the test's count.
+    EXPECT_EQ(AnswerInput(std::nullopt, [this] { Choose("mSettingsQuestions"); }).prefilled,
+              QStringLiteral("10"));
 
     // The repeat test is the last test now: its one mistake is asked again, and then none is left.
     Choose("mFileRepeat");
