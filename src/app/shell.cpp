@@ -1,5 +1,7 @@
 #include "shell.h"
 
+#include "platform/file.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -55,6 +56,10 @@ void ScaleGrid(QTableWidget* grid) {
     const QStringList widths = grid->property("columnWidths").toStringList();
     for (int col = 0; col < widths.size() && col < grid->columnCount(); ++col)
         grid->setColumnWidth(col, ScaleFromDesign(widths[col].toInt()));
+}
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
 }
 
 QString ErrorBoxTitle() {
@@ -175,11 +180,9 @@ TInstancePlace::TInstancePlace(const QString& folder) {
     if (folder.isEmpty())
         return; // never beside the word list in the current folder
     for (int place = 0; place < kInstancePlaces; ++place) {
-        auto lock = std::make_unique<QLockFile>(
-            QDir(folder).filePath(QStringLiteral("gradung-%1.lock").arg(place)));
-        // Only a lock whose process has ended is stale, however long the other instance runs.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
+        auto lock = std::make_unique<TFileLock>(
+            NativePath(QDir(folder).filePath(QStringLiteral("gradung-%1.lock").arg(place))));
+        if (lock->Held()) {
             lock_ = std::move(lock);
             number_ = place;
             return;
@@ -228,7 +231,7 @@ std::filesystem::path ShippedListFolder() {
 #ifndef Q_OS_WIN
     folder = QDir::cleanPath(folder + QStringLiteral("/../share/gradung"));
 #endif
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
+    return NativePath(folder);
 }
 
 void ShowErrorBox(const std::string& message) {

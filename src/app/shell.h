@@ -12,10 +12,11 @@
 #include <string>
 
 class QLabel;
-class QLockFile;
 class QWidget;
 
 namespace gradung {
+
+class TFileLock;
 
 // The layout is drawn at 120 pixels per inch; Qt works in device-independent pixels of 96 per
 // inch and maps those to the screen itself.
@@ -48,8 +49,9 @@ QPoint PlaceWithin(const QRect& available, const QPoint& designed, const QSize& 
 void PlaceOnScreen(QWidget* window, int cascade = 0);
 
 // The lowest place among the running instances of the program whose lock files lie in folder,
-// held while the object lives. A second instance takes place 1 and opens a cascade step beside
-// the first instead of exactly on top of it; with every place taken, place 0.
+// held while the object lives and given up when its process ends, however it ends. A second
+// instance takes place 1 and opens a cascade step beside the first instead of exactly on top of
+// it; with every place taken, place 0.
 class TInstancePlace {
 public:
     explicit TInstancePlace(const QString& folder);
@@ -63,7 +65,7 @@ public:
     static QString SessionFolder();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<TFileLock> lock_;
     int number_ = 0;
 };
 

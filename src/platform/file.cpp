@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -105,5 +106,65 @@ void TInputFile::Close() {
         throw EInOutError(kReadError);
     }
 }
+
+bool IsThere(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // The attributes of a link itself, not of what it names.
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+#else
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+#endif
+}
+
+#ifdef _WIN32
+TFileLock::TFileLock(const std::filesystem::path& file) {
+    // Open without sharing: the open itself is the lock. The file goes with the last handle.
+    const HANDLE handle =
+        CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        handle_ = handle;
+    }
+}
+
+TFileLock::~TFileLock() {
+    if (handle_ != nullptr) {
+        CloseHandle(handle_);
+    }
+}
+
+bool TFileLock::Held() const {
+    return handle_ != nullptr;
+}
+#else
+TFileLock::TFileLock(const std::filesystem::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+// The file stays: removed, it could be opened by one process before and created anew by another
+// after, and each would lock a file of the same name.
+TFileLock::~TFileLock() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool TFileLock::Held() const {
+    return fd_ >= 0;
+}
+#endif
 
 } // namespace gradung
