@@ -8,15 +8,12 @@
 #include <QSize>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 class QLabel;
 class QWidget;
 
 namespace gradung {
-
-class TFileLock;
 
 // The layout is drawn at 120 pixels per inch; Qt works in device-independent pixels of 96 per
 // inch and maps those to the screen itself.
@@ -64,8 +61,15 @@ public:
     // The folder for the lock files of this user's session.
     static QString SessionFolder();
 
+    // The system's handle of a lock file: a HANDLE on Windows, a file descriptor elsewhere.
+#ifdef Q_OS_WIN
+    using TLock = void*;
+#else
+    using TLock = int;
+#endif
+
 private:
-    std::unique_ptr<TFileLock> lock_;
+    TLock lock_;
     int number_ = 0;
 };
 

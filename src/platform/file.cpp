@@ -11,7 +11,6 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -120,51 +119,5 @@ bool IsThere(const std::filesystem::path& path) {
     return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 #endif
 }
-
-#ifdef _WIN32
-TFileLock::TFileLock(const std::filesystem::path& file) {
-    // Open without sharing: the open itself is the lock. The file goes with the last handle.
-    const HANDLE handle =
-        CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-        handle_ = handle;
-    }
-}
-
-TFileLock::~TFileLock() {
-    if (handle_ != nullptr) {
-        CloseHandle(handle_);
-    }
-}
-
-bool TFileLock::Held() const {
-    return handle_ != nullptr;
-}
-#else
-TFileLock::TFileLock(const std::filesystem::path& file) {
-    const int fd = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return;
-    }
-    fd_ = fd;
-}
-
-// The file stays: removed, it could be opened by one process before and created anew by another
-// after, and each would lock a file of the same name.
-TFileLock::~TFileLock() {
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-}
-
-bool TFileLock::Held() const {
-    return fd_ >= 0;
-}
-#endif
 
 } // namespace gradung

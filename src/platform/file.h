@@ -1,6 +1,6 @@
 // Files through the system's own calls: one opened for reading only, read in blocks, whose
 // failures raise EInOutError with the run time's messages ("File not found", "Access denied",
-// "Disk read error", ...); whether a name is there at all; a lock held for the process.
+// "Disk read error", ...), and whether a name is there at all.
 #pragma once
 
 #include <cstddef>
@@ -36,26 +36,5 @@ private:
 // Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
 // name that cannot be looked at, which opening it will then report. Opens nothing.
 bool IsThere(const std::filesystem::path& path);
-
-// An exclusive lock on a file, which the system holds for this process until the object goes or
-// the process ends, however it ends: a killed process leaves no lock behind. Nothing is written
-// into the file, so taking the lock never waits for the disk.
-class TFileLock {
-public:
-    // Creates file where it is missing and takes the lock unless another holder has it.
-    explicit TFileLock(const std::filesystem::path& file);
-    ~TFileLock();
-    TFileLock(const TFileLock&) = delete;
-    TFileLock& operator=(const TFileLock&) = delete;
-
-    bool Held() const;
-
-private:
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
-};
 
 } // namespace gradung
