@@ -165,9 +165,8 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
-    const std::string findings = report.Message(PathText(list));
-    if (!findings.empty()) {
-        AddLines(edDetails, findings);
+    if (!report.Empty()) {
+        AddLines(edDetails, report.Message(PathText(list)));
         // Should a long path push the text past the box's end, the counts at its start stay in
         // view.
         edDetails->moveCursor(QTextCursor::Start);

@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -18,6 +18,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX // std::min and std::max, not the macros
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace gradung {
 
@@ -171,23 +185,63 @@ void PlaceOnScreen(QWidget* window, int cascade) {
     new KeepFrameOnScreen(window);
 }
 
-TInstancePlace::TInstancePlace(const QString& folder) {
+namespace {
+
+// A lock on file that the system holds until it is dropped or the process ends, however it ends,
+// so that a killed instance leaves no place taken; kNoLock where another process holds it.
+// Nothing is written into the file, so taking the lock never waits for the disk.
+#ifdef Q_OS_WIN
+const TInstancePlace::TLock kNoLock = nullptr;
+
+// Opened without sharing, the file is its own lock; it goes with its last handle.
+TInstancePlace::TLock TakeLock(const QString& file) {
+    const HANDLE handle =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()),
+                    GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? kNoLock : handle;
+}
+
+void DropLock(TInstancePlace::TLock lock) {
+    CloseHandle(lock);
+}
+#else
+const TInstancePlace::TLock kNoLock = -1;
+
+TInstancePlace::TLock TakeLock(const QString& file) {
+    const int fd = open(QFile::encodeName(file).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return kNoLock;
+    }
+    return fd; // kNoLock too where the file cannot be opened
+}
+
+// The file stays: removed, it could be opened by one process before and created anew by another
+// after, and each would hold a lock on a file of that name.
+void DropLock(TInstancePlace::TLock lock) {
+    close(lock);
+}
+#endif
+
+} // namespace
+
+TInstancePlace::TInstancePlace(const QString& folder) : lock_(kNoLock) {
     if (folder.isEmpty())
         return; // never beside the word list in the current folder
     for (int place = 0; place < kInstancePlaces; ++place) {
-        auto lock = std::make_unique<QLockFile>(
-            QDir(folder).filePath(QStringLiteral("gradung-%1.lock").arg(place)));
-        // Only a lock whose process has ended is stale, however long the other instance runs.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            lock_ = std::move(lock);
+        lock_ = TakeLock(QDir(folder).filePath(QStringLiteral("gradung-%1.lock").arg(place)));
+        if (lock_ != kNoLock) {
             number_ = place;
             return;
         }
     }
 }
 
-TInstancePlace::~TInstancePlace() = default;
+TInstancePlace::~TInstancePlace() {
+    if (lock_ != kNoLock)
+        DropLock(lock_);
+}
 
 QString TInstancePlace::SessionFolder() {
 #ifdef Q_OS_WIN

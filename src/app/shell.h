@@ -8,11 +8,9 @@
 #include <QSize>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 class QLabel;
-class QLockFile;
 class QWidget;
 
 namespace gradung {
@@ -48,8 +46,9 @@ QPoint PlaceWithin(const QRect& available, const QPoint& designed, const QSize& 
 void PlaceOnScreen(QWidget* window, int cascade = 0);
 
 // The lowest place among the running instances of the program whose lock files lie in folder,
-// held while the object lives. A second instance takes place 1 and opens a cascade step beside
-// the first instead of exactly on top of it; with every place taken, place 0.
+// held while the object lives and given up when its process ends, however it ends. A second
+// instance takes place 1 and opens a cascade step beside the first instead of exactly on top of
+// it; with every place taken, place 0.
 class TInstancePlace {
 public:
     explicit TInstancePlace(const QString& folder);
@@ -62,8 +61,15 @@ public:
     // The folder for the lock files of this user's session.
     static QString SessionFolder();
 
+    // The system's handle of a lock file: a HANDLE on Windows, a file descriptor elsewhere.
+#ifdef Q_OS_WIN
+    using TLock = void*;
+#else
+    using TLock = int;
+#endif
+
 private:
-    std::unique_ptr<QLockFile> lock_;
+    TLock lock_;
     int number_ = 0;
 };
 

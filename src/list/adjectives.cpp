@@ -235,14 +235,6 @@ namespace {
 
 const char* const kListName = "adjektive.txt";
 
-// Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
-// name that cannot be looked at, which reading will then report.
-bool IsThere(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
-}
-
 } // namespace
 
 std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder) {

@@ -99,6 +99,9 @@ class TListReport {
 public:
     void Add(const TLineFinding& finding);
 
+    // Whether the list had no finding at all.
+    bool Empty() const { return neverAsked_.count == 0 && askedAnyway_.count == 0; }
+
     // The German text for the explanation box, naming the file as fileName; empty when the list
     // had no finding.
     std::string Message(const std::string& fileName) const;

@@ -106,4 +106,18 @@ void TInputFile::Close() {
     }
 }
 
+bool IsThere(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // The attributes of a link itself, not of what it names.
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+#else
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+#endif
+}
+
 } // namespace gradung

@@ -1,5 +1,6 @@
-// A file opened for reading only, read in blocks, whose failures raise EInOutError with the run
-// time's messages ("File not found", "Access denied", "Disk read error", ...).
+// Files through the system's own calls: one opened for reading only, read in blocks, whose
+// failures raise EInOutError with the run time's messages ("File not found", "Access denied",
+// "Disk read error", ...), and whether a name is there at all.
 #pragma once
 
 #include <cstddef>
@@ -31,5 +32,9 @@ public:
 private:
     std::FILE* file_ = nullptr;
 };
+
+// Whether anything answers to path: a file, a folder, a link (even one that leads nowhere), or a
+// name that cannot be looked at, which opening it will then report. Opens nothing.
+bool IsThere(const std::filesystem::path& path);
 
 } // namespace gradung

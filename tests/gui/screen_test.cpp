@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 
 namespace gradung::test {
 namespace {
@@ -116,6 +118,24 @@ TEST(InstancePlace, ASecondInstanceTakesTheNextPlaceUntilTheFirstEnds) {
     EXPECT_EQ(TInstancePlace(folder.path()).Number(), 0);
     EXPECT_EQ(TInstancePlace(QString()).Number(), 0) << "no folder: the designed place";
 }
+
+#ifndef _WIN32
+// The death test's statement runs in a forked child, which shares this test's folder; on Windows it
+// would run in a process of its own, with a folder of its own.
+TEST(InstancePlace, AKilledInstanceLeavesItsPlaceFree) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EXIT(
+        {
+            const TInstancePlace place(folder.path());
+            if (place.Number() == 0)
+                std::raise(SIGKILL);
+            std::_Exit(1);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(TInstancePlace(folder.path()).Number(), 0);
+}
+#endif
 
 class Cascade : public WindowTest {};
 
