@@ -1,23 +1,26 @@
 // Program entry: the application object, the one main window, the event loop.
 #include "gradung_u1.h"
+#include "icon_files.h"
 #include "shell.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
+#include <map>
+#include <utility>
 
 namespace {
 
 // The application icon from the sizes the resources carry; without any the icon stays empty.
 QIcon ApplicationIcon() {
-    QIcon icon;
+    std::map<int, QString> files;
     for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
         const QString path = QStringLiteral(":/icons/mainicon_%1.png").arg(size);
         if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+            files.emplace(size, path);
     }
-    return icon;
+    return QIcon(new gradung::TIconFiles(std::move(files)));
 }
 
 } // namespace
