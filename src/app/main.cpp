@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 
     gradung::TfGradung fGradung;
+    // The window has placed itself at its designed place; a further instance moves on from there.
     const gradung::TInstancePlace place(gradung::TInstancePlace::SessionFolder());
-    gradung::PlaceOnScreen(&fGradung, place.Number());
+    if (place.Number() > 0)
+        gradung::PlaceOnScreen(&fGradung, place.Number());
     fGradung.show();
     QApplication::exec();
     return 0;
