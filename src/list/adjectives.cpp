@@ -69,11 +69,20 @@ bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A blank or tab before the word's last two characters, where a code that went into the word
+// would stand.
+bool BlankBeforeLastTwo(const std::string& word) {
+    return word.size() >= 4 && IsBlankOrTab(word[word.size() - 3]);
+}
+
 // "schnell RR": a blank or tab, then a class code, at the end of the word.
 bool EndsInClassCode(const std::string& word) {
-    const size_t size = word.size();
-    return size >= 4 && IsBlankOrTab(word[size - 3]) &&
-           IsClassCode(std::string_view(word).substr(size - 2));
+    return BlankBeforeLastTwo(word) && IsClassCode(std::string_view(word).substr(word.size() - 2));
+}
+
+// Whether the line has more than its word field and, right after it, the two bytes of a code.
+bool LongerThanFieldAndCode(std::string_view field, uint64_t lineBytes) {
+    return lineBytes > field.size() && lineBytes != field.size() + 2;
 }
 
 // Whether the line's text runs on past the word field, as a word longer than the field does: the
@@ -81,7 +90,7 @@ bool EndsInClassCode(const std::string& word) {
 // is not just the code in the two columns after it ("außergewöhnlichRR" is right).
 bool RunsOnPastField(std::string_view field, const std::string& word, const std::string& head,
                      uint64_t lineBytes) {
-    if (lineBytes <= field.size() || lineBytes == field.size() + 2 || !field.ends_with(word)) {
+    if (!LongerThanFieldAndCode(field, lineBytes) || !field.ends_with(word)) {
         return false;
     }
     const std::string next = UTF8Copy(head.substr(field.size()), 1, 1);
@@ -92,9 +101,8 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 // none of them can find anything, as for almost every line.
 bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || !IsClassCode(entry.Code) ||
-           (word.size() >= 4 && IsBlankOrTab(word[word.size() - 3])) ||
-           (lineBytes > field.size() && lineBytes != field.size() + 2);
+    return !text || word.empty() || !IsClassCode(entry.Code) || BlankBeforeLastTwo(word) ||
+           LongerThanFieldAndCode(field, lineBytes);
 }
 
 } // namespace

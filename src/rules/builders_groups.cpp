@@ -18,24 +18,13 @@ constexpr std::array<std::string_view, 3> ParticipleEndings{"end", "ernd", "elnd
 // Words in -end that are no participles and so take -est (am elendesten).
 constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", "horrend"};
 
-// Endings of participles in -t, the last matching entry deciding. After an unstressed -et, -ert,
-// -elt or -igt the plain -st is standard beside -est (am gebildetsten, am gebildetesten; am
-// begeistertsten; am beschäftigtsten), after a stressed syllable it is not (am
-// interessiertesten, am beseeltesten, am preiswertesten).
-struct ParticipleT {
-    std::string_view ending;
-    bool plainStToo;
-};
-constexpr std::array<ParticipleT, 10> ParticipleTEndings{{{"et", true},
-                                                          {"ert", true},
-                                                          {"elt", true},
-                                                          {"igt", true},
-                                                          {"iert", false},
-                                                          {"eiert", true},
-                                                          {"ielt", false},
-                                                          {"eert", false},
-                                                          {"eelt", false},
-                                                          {"wert", false}}};
+// Endings of participles in -t, in the order MatchEnding needs (the last match decides), and those
+// of them after which the plain -st is standard beside -est. After an unstressed -et, -ert, -elt
+// or -igt it is (am gebildetsten, am gebildetesten; am begeistertsten; am beschäftigtsten), after
+// a stressed syllable it is not (am interessiertesten, am beseeltesten, am preiswertesten).
+constexpr std::array<std::string_view, 10> ParticipleTEndings{
+    "et", "ert", "elt", "igt", "iert", "eiert", "ielt", "eert", "eelt", "wert"};
+constexpr std::array<std::string_view, 5> PlainStTooAfter{"et", "ert", "elt", "igt", "eiert"};
 // Words in -et and -ert whose last syllable is stressed (am konkretesten).
 constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
                                                          "inert", "konkret", "obsolet"};
@@ -79,14 +68,8 @@ bool IsParticipleInD(const std::string& positive) {
 }
 
 bool PlainStAlsoAllowed(const std::string& positive) {
-    bool plainStToo = false;
-    for (const ParticipleT& entry : ParticipleTEndings) {
-        const std::string ending(entry.ending);
-        if (LastChars(positive, UTF8Length(ending)) == ending) {
-            plainStToo = entry.plainStToo;
-        }
-    }
-    return plainStToo && !InList(positive, StressedTWords);
+    return InList(MatchEnding(positive, ParticipleTEndings), PlainStTooAfter) &&
+           !InList(positive, StressedTWords);
 }
 
 } // namespace
