@@ -2,6 +2,7 @@
 // list is looked for.
 #include "list/adjectives.h"
 #include "list_file_test.h"
+#include "list_model.h"
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "rules/classify.h"
@@ -126,13 +127,11 @@ const CheckCase kCheckCases[] = {
 class ListCheck : public testing::TestWithParam<CheckCase> {};
 
 // In pieces of every size up to 7 bytes (splitting CR LF, characters and the word field) the
-// findings and their line numbers stay the same, and the entries are those of the plain loader.
+// findings and their line numbers stay the same, and the checks leave the entries as the format
+// gives them.
 TEST_P(ListCheck, FindsEachFaultWithItsLine) {
     const std::string& text = GetParam().text;
-    TAdjectives plain;
-    TAdjectiveParser parser(plain);
-    parser.Feed(text.data(), text.size());
-    parser.Finish();
+    const TAdjectives plain = ExpectedEntries(text);
     for (size_t piece = 0; piece <= 7; ++piece) {
         const auto [entries, findings] = Parse(text, piece);
         EXPECT_EQ(findings, GetParam().findings) << "pieces of " << piece;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace gradung::test {
@@ -16,8 +15,6 @@ using namespace std::string_literals;
 
 class ListFile : public WindowTest {
 protected:
-    QString Explanation() const { return Get<QPlainTextEdit>("edDetails")->toPlainText(); }
-
     // Starts the window in its folder, which has no list of its own; no box may appear.
     void StartOnTheInstalledList() {
         const BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <map>
 #include <set>
@@ -106,11 +105,21 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
                       : QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
         EXPECT_EQ(IsRed("edComp"), !steps[i].right);
         EXPECT_EQ(IsRed("edSup"), !steps[i].right);
-        const QString details = Get<QPlainTextEdit>("edDetails")->toPlainText();
-        if (i == 9) // the end of the test lists its seven mistakes in place of the explanation
-            EXPECT_EQ(details.split(u'\n').size(), 8) << details.toStdString();
-        else
+        const QString details = Explanation();
+        if (i == 9) { // the end of the test lists its mistakes in place of the explanation
+            QString mistakes = QStringLiteral("Fehler in diesem Test:");
+            for (int k = 0; k < 10; ++k) {
+                if (steps[k].right)
+                    continue;
+                const Forms& wrong = kTen.at(asked[k]);
+                mistakes += QStringLiteral("\n%1: %2, %3")
+                                .arg(asked[k], QString::fromUtf8(wrong.comparative),
+                                     QString::fromUtf8(wrong.superlative));
+            }
+            EXPECT_EQ(details, mistakes);
+        } else {
             EXPECT_TRUE(details.startsWith(QString::fromUtf8(forms.explanation)));
+        }
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(Cell(row), QString::fromLatin1(steps[i].cells[row])) << "row " << row;
     }
@@ -122,7 +131,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
     for (const char* edit : {"edPos", "edComp", "edSup", "edEval"})
         EXPECT_EQ(Edit(edit)->text(), QString()) << edit;
     EXPECT_FALSE(IsRed("edComp"));
-    EXPECT_TRUE(Get<QPlainTextEdit>("edDetails")->toPlainText().isEmpty());
+    EXPECT_TRUE(Explanation().isEmpty());
     EXPECT_EQ(Cell(3), QString());
 
     // The whole list can be asked again; "Neu" drops an open question.
@@ -162,7 +171,7 @@ TEST_P(AnswerStep, ComparesExactlyAndShowsTheExpectedForms) {
     EXPECT_EQ(Edit("edEval")->text(), QString::fromUtf8(v.verdict));
     EXPECT_EQ(IsRed("edComp"), v.comparativeRed);
     EXPECT_EQ(IsRed("edSup"), v.superlativeRed);
-    const QString explanation = Get<QPlainTextEdit>("edDetails")->toPlainText();
+    const QString explanation = Explanation();
     EXPECT_TRUE(explanation.endsWith(QString::fromUtf8(v.explanationEnd)))
         << explanation.toStdString();
 }

@@ -73,7 +73,6 @@ protected:
         return list;
     }
 
-    QString Details() const { return Get<QPlainTextEdit>("edDetails")->toPlainText(); }
     bool RepeatEnabled() const { return Item("mFileRepeat")->isEnabled(); }
 };
 
@@ -83,7 +82,7 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     Choose("mFileNew");
     EXPECT_FALSE(RepeatEnabled());
     const QStringList asked = RunTest(10, kThree);
-    EXPECT_EQ(Details(), Listed(asked, kThree));
+    EXPECT_EQ(Explanation(), Listed(asked, kThree));
     ASSERT_TRUE(RepeatEnabled());
 
     Choose("mFileRepeat");
@@ -96,7 +95,7 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
               std::set<QString>(kThree.begin(), kThree.end()));
     EXPECT_EQ(Cell(0), QStringLiteral("   3"));
     EXPECT_EQ(Cell(2), QStringLiteral("   1"));
-    EXPECT_EQ(Details(), Listed(repeated, {"hoch"}));
+    EXPECT_EQ(Explanation(), Listed(repeated, {"hoch"}));
     // A repeat's length is no setting: the number box goes on offering the test's count.
     EXPECT_EQ(AnswerInput(std::nullopt, [this] { Choose("mSettingsQuestions"); }).prefilled,
               QStringLiteral("10"));
@@ -104,7 +103,7 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     // The repeat test is the last test now: its one mistake is asked again, and then none is left.
     Choose("mFileRepeat");
     EXPECT_EQ(RunTest(1, {}), QStringList({"hoch"}));
-    EXPECT_EQ(Details(), QStringLiteral("Keine Fehler in diesem Test."));
+    EXPECT_EQ(Explanation(), QStringLiteral("Keine Fehler in diesem Test."));
     EXPECT_FALSE(RepeatEnabled());
 
     // "Neu" starts an ordinary test of the set count again.
@@ -150,7 +149,7 @@ TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) 
     Start({});
     Get<QPlainTextEdit>("edDetails")->setPlainText(QStringLiteral("Hinweis beim Start"));
     EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
-    EXPECT_EQ(Details(), QStringLiteral("Hinweis beim Start"));
+    EXPECT_EQ(Explanation(), QStringLiteral("Hinweis beim Start"));
 }
 
 // The line of a word in the list: the right forms of the fields asked, as the verdict gives them.
@@ -176,7 +175,7 @@ TEST_P(EndOfTestList, GivesTheRightFormsOfAWrongAnswer) {
     Answer(QStringLiteral("x"), QStringLiteral("x"));
     // The list has run out: that ends the test too.
     EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
-    EXPECT_EQ(Get<QPlainTextEdit>("edDetails")->toPlainText(),
+    EXPECT_EQ(Explanation(),
               QStringLiteral("Fehler in diesem Test:\n") + QString::fromUtf8(c.line));
 }
 

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -161,6 +162,10 @@ void WindowTest::Answer(const QString& comparative, const QString& superlative) 
 QString WindowTest::Cell(int row) const {
     QTableWidgetItem* item = Get<QTableWidget>("sgEval")->item(row, 1);
     return item ? item->text() : QString();
+}
+
+QString WindowTest::Explanation() const {
+    return Get<QPlainTextEdit>("edDetails")->toPlainText();
 }
 
 bool WindowTest::IsRed(const char* edit) const {

@@ -98,6 +98,8 @@ protected:
     // Types the two answers (into the enabled fields) and clicks the button.
     void Answer(const QString& comparative, const QString& superlative) const;
     QString Cell(int row) const;
+    // The text of the explanation box.
+    QString Explanation() const;
     bool IsRed(const char* edit) const;
 
     QTemporaryDir folder;

@@ -5,8 +5,6 @@
 #include "rules/builders.h"
 #include "shipped_list.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -37,7 +35,7 @@ constexpr std::string_view kDatedEst =
 constexpr std::string_view kEKept =
     "the e of -e kept before -sten (am trägesten): after g and b it drops (am trägsten, am "
     "feigsten, as hunspell and Ding have them)";
-constexpr std::array<TExcuse, 21> kExcused{{
+constexpr TExcuse kExcused[] = {
     {"ambig", kOtherLemma},
     {"benutzerfreundlich", kOtherLemma},
     {"blank", kDatedEst},
@@ -59,7 +57,7 @@ constexpr std::array<TExcuse, 21> kExcused{{
     {"träge", kEKept},
     {"verheerend", kDatedEst},
     {"vollschlank", kDatedEst},
-}};
+};
 
 struct TListedForms {
     std::vector<std::string> comparatives; // schneller
@@ -95,10 +93,6 @@ std::string FoldUmlauts(std::string word) {
 
 int32_t Umlauts(const std::string& word) {
     return static_cast<int32_t>(word.size() - FoldUmlauts(word).size());
-}
-
-bool Contains(const std::vector<std::string>& forms, const std::string& form) {
-    return std::find(forms.begin(), forms.end(), form) != forms.end();
 }
 
 // Why a lemma cannot be checked, or nothing when it can:

@@ -45,7 +45,7 @@ std::vector<std::string> TableRows(const std::filesystem::path& path) {
 namespace {
 
 void AddDistinct(std::vector<std::string>& forms, const std::string& form) {
-    if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
+    if (!Contains(forms, form)) {
         forms.push_back(form);
     }
 }
@@ -101,10 +101,6 @@ TGoldenForms GoldenForms(const std::string& cell) {
     return forms;
 }
 
-bool Contains(const std::vector<std::string>& forms, const std::string& form) {
-    return std::find(forms.begin(), forms.end(), form) != forms.end();
-}
-
 std::string Shown(const std::string& form) {
     return form.empty() ? std::string("-") : form;
 }
@@ -147,6 +143,10 @@ std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
         }
     }
     return found;
+}
+
+bool Contains(const std::vector<std::string>& forms, const std::string& form) {
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
 }
 
 std::string Joined(const std::vector<std::string>& forms) {

@@ -64,6 +64,9 @@ std::map<std::string, TGoldenRow> LoadGolden();
 std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
                                        const TGoldenForms& golden);
 
+// Whether forms holds form.
+bool Contains(const std::vector<std::string>& forms, const std::string& form);
+
 // Forms joined by ", ", the empty answer written "-", as the golden table writes them.
 std::string Joined(const std::vector<std::string>& forms);
 
