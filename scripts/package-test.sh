@@ -10,9 +10,6 @@ source scripts/packages.sh
 ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_DISPLAY_PACKAGES[@]}" \
     "${GRADUNG_PACKAGE_PACKAGES[@]}"
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
 root=$PWD
 build=$root/build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
@@ -35,14 +32,12 @@ work=$(mktemp -d)
 cleanup() {
     # Ends the program if a failed check left it running, then takes the package away again.
     [ -s "$work/pid" ] && kill "$(cat "$work/pid")" 2>/dev/null
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
-        purge -y -qq gradung >/dev/null 2>&1 || true
+    apt_get purge -y -qq gradung >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
-    install -y -qq --no-install-recommends "$deb" >/dev/null
+apt_get install -y -qq --no-install-recommends "$deb" >/dev/null
 
 fail() {
     echo "package test: $*" >&2
@@ -120,7 +115,6 @@ grep -qE "^[0-9]+ +read\([0-9]+<${list}>.*\) = 0$" "$work/trace" || fail "the pr
 [ "$read_bytes" -ge "$(stat -c %s "$list")" ] || fail "read only $read_bytes bytes of the $(stat -c %s "$list") of $list"
 echo "The installed program read $list to its end ($read_bytes bytes read) and shows its window."
 
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
-    purge -y -qq gradung >/dev/null
+apt_get purge -y -qq gradung >/dev/null
 [ ! -e /usr/bin/gradung ] && [ ! -e "$entry" ] && [ ! -e "$list" ] || fail "files left after removing the package"
 echo "Package installed, started and removed again."

@@ -1,4 +1,4 @@
-# Debian packages the project needs, by purpose, and the one routine that installs the missing
+# Debian packages the project needs, by purpose, and the routines that install the missing
 # ones. Sourced by the other scripts.
 
 # To build and run the program.
@@ -25,6 +25,21 @@ GRADUNG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # To run the benchmarks: the start-up one watches an X server of its own.
 GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xauth)
 
+# as_root CMD...: runs CMD as root, through sudo where we are not root.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        command -v sudo >/dev/null || { echo "Needs root or sudo for: $*" >&2; return 1; }
+        sudo "$@"
+    fi
+}
+
+# apt_get ARG...: apt-get as root, asking nothing, waiting for another apt-get to finish.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
 # ensure_packages PKG...: installs those of the packages that are not installed yet, and nothing
 # when all are there (no apt-get call at all, so a second run is quick).
 ensure_packages() {
@@ -36,12 +51,7 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Needs root or sudo to install: ${missing[*]}" >&2; return 1; }
-        sudo=(sudo)
-    fi
     echo "Installing Debian packages: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }

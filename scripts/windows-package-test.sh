@@ -29,12 +29,8 @@ probe=$root/build/windows/tests/windows/gradung_shortcut_probe.exe
 # expect_window WHAT: the program just started shows its window and no error box, and ends on
 # "Beenden", with exit code 0.
 expect_window() {
-    local window
-    window=$(window_find Lingora 60)
-    [ -n "$window" ] || wine_fail "$1: no window 'Lingora' within 60 s"
-    sleep 1
-    [ -z "$(window_find gradung 1)" ] || wine_fail "$1: an error box instead of the word list"
-    program_quit "$window" || wine_fail "$1: the program ended with $? after Beenden"
+    program_window "$1"
+    program_quit "$program_window" || wine_fail "$1: the program ended with $? after Beenden"
     echo "$1: the window opened, and Beenden ended the program"
 }
 

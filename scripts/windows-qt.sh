@@ -105,9 +105,8 @@ ensure_debian_source() {
     if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
         return 0
     fi
-    local codename entries legacy sudo=()
+    local codename entries legacy
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     # The deb822 stanzas (one paragraph each) of binary packages of the release and its updates
     # (bookworm, bookworm-updates, bookworm-security), with their URIs and keys; and the one-line
     # entries of an old-style sources.list.
@@ -119,12 +118,12 @@ ensure_debian_source() {
         /etc/apt/sources.list 2>/dev/null | sed 's/^deb/deb-src/' || true)
     echo "Adding deb-src entries for Debian $codename to /etc/apt/sources.list.d/" >&2
     if [ -n "$entries" ]; then
-        echo "$entries" | "${sudo[@]}" tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
+        echo "$entries" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
     fi
     if [ -n "$legacy" ]; then
-        echo "$legacy" | "${sudo[@]}" tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
+        echo "$legacy" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+    apt_get update -qq >&2
     apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$' || {
         echo "The source package qt6-base cannot be had: no deb-src entry of Debian $codename" \
             "works. Add one (Types: deb-src) to /etc/apt/sources.list.d/ and run apt-get update." >&2

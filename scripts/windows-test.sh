@@ -4,7 +4,8 @@
 # none yet (once), and runs them under wine on an X server of its own:
 #   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
 #   2. the core suite;
-#   3. the window suite on Qt's windows platform, and its layout cases once more at 120 dpi;
+#   3. the window suite on Qt's windows platform, and its layout and placement cases once more at
+#      120 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its window "Lingora" appears at the design's size scaled, answers a click on "Frage" and
 #      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
@@ -23,6 +24,7 @@ windows_googletest
 windows_configure windows
 cmake --build --preset windows
 
+program=$build/src/app/gradung.exe
 shots=$build/screenshots
 mkdir -p "$shots"
 wine_session "$root/build/windows-wine"
@@ -31,7 +33,7 @@ echo "Running the Windows programs under $(wine --version)"
 
 echo "== The program's Windows resources"
 wine_run 60 "the resource check" "$build/tests/windows/gradung_resource_probe.exe" \
-    "$(wine_path "$build/src/app/gradung.exe")"
+    "$(wine_path "$program")"
 
 echo "== The core suite"
 (cd "$build/tests/core" && wine_run 300 "the core suite" gradung_core_tests.exe --gtest_brief=1)
@@ -41,14 +43,13 @@ echo "== The window suite"
 wine_dpi 96
 (cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows \
     wine_run 300 "the window suite" gradung_gui_tests.exe --gtest_brief=1)
-echo "== The window's layout at 120 dpi"
+echo "== The window's layout and placement at 120 dpi"
 wine_dpi 120
 (cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows GRADUNG_EXPECTED_PIXEL_RATIO=1.25 \
-    wine_run 120 "the layout cases at 120 dpi" gradung_gui_tests.exe --gtest_brief=1 \
-    --gtest_filter='*Layout*')
+    wine_run 120 "the layout and placement cases at 120 dpi" gradung_gui_tests.exe \
+    --gtest_brief=1 --gtest_filter='*Layout*:OnScreen.*')
 
 # The real program, watched from outside.
-program=$build/src/app/gradung.exe
 
 # check_window DPI: the window at DPI in the list's folder, at the design's size (889 × 382 at 120
 # dpi below the menu bar, with the frame, caption bar and menu bar of wine's own drawing around
@@ -57,10 +58,8 @@ check_window() {
     local dpi=$1 window changed
     wine_dpi "$dpi"
     program_start "$root/data" "$work/window-$dpi.log" "$program"
-    window=$(window_find Lingora 60)
-    [ -n "$window" ] || wine_fail "no window 'Lingora' at $dpi dpi within 60 s"
-    sleep 1
-    [ -z "$(window_find gradung 1)" ] || wine_fail "an error box beside the list at $dpi dpi"
+    program_window "in the list's folder at $dpi dpi"
+    window=$program_window
 
     local width height client_width=$((889 * dpi / 120)) client_height=$((382 * dpi / 120))
     read -r width height < <(window_size "$window")

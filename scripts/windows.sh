@@ -216,8 +216,17 @@ window_keys() {
 program_start() {
     local folder=$1 log=$2
     shift 2
-    (cd "$folder" && exec timeout --kill-after=10 120 wine "$@") >"$log" 2>&1 &
+    (cd "$folder" && wine_run 120 "$*" "$@") >"$log" 2>&1 &
     program_pid=$!
+}
+
+# program_window WHAT: program_window is the window "Lingora" of the program just started, waited
+# for up to 60 s, with no error box beside it; WHAT names the start in a failure.
+program_window() {
+    program_window=$(window_find Lingora 60)
+    [ -n "$program_window" ] || wine_fail "$1: no window 'Lingora' within 60 s"
+    sleep 1
+    [ -z "$(window_find gradung 1)" ] || wine_fail "$1: an error box beside the window"
 }
 
 # program_quit WINDOW: chooses "Datei", "Beenden" in the program's window with the keyboard, waits
