@@ -1,7 +1,7 @@
 // The runner of the window tests: one application object for all of them. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test.
+#include "design_font.h"
 #include "gradung_u1.h"
-#include "shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
