@@ -30,13 +30,12 @@ int AbortMissingList() {
 
 } // namespace
 
-// Run by hand, the window tests get the screen CTest gives them; the word-list suite, which
+// Run by hand, a runner gets the screen CTest gives the window tests; the word-list suite, which
 // shares this runner, places nothing.
-#ifdef GRADUNG_TEST_SCREEN
-constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
-#else
-constexpr const char* kPlatform = "offscreen";
+#ifndef GRADUNG_TEST_SCREEN
+#error "GRADUNG_TEST_SCREEN comes from the build (the screen the window tests run on)"
 #endif
+constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
