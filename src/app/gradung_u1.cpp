@@ -152,7 +152,7 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
 void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
     if (aMistakes.empty())
         return;
-    aRepeat = RepeatOrder(ChanceOf(random), aMistakes);
+    aRepeat = RepeatOrder(random, aMistakes);
     StartTest();
 }
 
@@ -279,8 +279,7 @@ void TfGradung::AskQuestion() {
     SetCaption(laQuestion,
                ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
 
-    const TChance chance = ChanceOf(random);
-    const TAgreement agreement = DrawAgreement(chance, bArticle);
+    const TAgreement agreement = DrawAgreement(random, bArticle);
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
     if (bArticle)
@@ -293,7 +292,7 @@ void TfGradung::AskQuestion() {
         iEndingKind = again.endingKind;
         sEnding = again.ending;
     } else {
-        DrawQuestion(chance, aAdjectives, aAsked, bExists, onlyComparable, iRule, iAdjective,
+        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, iRule, iAdjective,
                      iEndingKind, sEnding);
     }
     const TAdjective& entry = aAdjectives[iAdjective];

@@ -1,4 +1,5 @@
-// The main window: the quiz's whole state and every handler of its menu and button.
+// The main window: the quiz's whole state and every handler of its menu and button. The handlers
+// read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
 #pragma once
 
 #include "list/adjectives.h"
@@ -53,11 +54,11 @@ private:
 
     int32_t iQuestionsTemp = 0;
     int32_t iQuestions = 0;
-    int32_t iTypeTemp = 0;
+    int32_t iTypeTemp = 0; // FormsAsked, as iType
     int32_t iType = 0;
     int32_t iQuestion = 0;
     int32_t iCorrect = 0;
-    int32_t iRule = 0;
+    int32_t iRule = 0; // the current question's category
     int32_t iAdjective = 0;
     std::string sComparative;
     std::string sSuperlative;

@@ -6,15 +6,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace gradung {
 
 // A whole number from 0 to bound - 1, each with the same chance.
-using TChance = std::function<int32_t(int32_t bound)>;
+class TChance {
+public:
+    // The window's generator, called directly: the draw of a question may call it millions of
+    // times as a long list runs out.
+    TChance(TRandom& random) : random_(&random) {}
+    // Any other source, such as a test's script.
+    explicit TChance(std::function<int32_t(int32_t)> source) : source_(std::move(source)) {}
 
-// random as a source of chance, for as long as random lives.
-inline TChance ChanceOf(TRandom& random) {
-    return [&random](int32_t bound) { return random.Random(bound); };
-}
+    int32_t operator()(int32_t bound) const {
+        return random_ != nullptr ? random_->Random(bound) : source_(bound);
+    }
+
+private:
+    TRandom* random_ = nullptr;
+    std::function<int32_t(int32_t)> source_;
+};
 
 } // namespace gradung

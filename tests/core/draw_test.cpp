@@ -25,13 +25,13 @@ public:
     explicit TScript(std::vector<int32_t> values) : values_(std::move(values)) {}
 
     TChance Chance() {
-        return [this](int32_t bound) {
+        return TChance([this](int32_t bound) {
             if (next_ == values_.size()) {
                 throw std::runtime_error("the script has run out");
             }
             bounds.push_back(bound);
             return values_[next_++];
-        };
+        });
     }
 
     bool Done() const { return next_ == values_.size(); }
@@ -71,7 +71,7 @@ TDrawn Draw(const TChance& chance, const TAdjectives& list, const std::vector<bo
 // How often each category comes from draws draws, as a share of them.
 std::map<int32_t, double> CategoryShares(bool testOnlyComparable, int draws) {
     TRandom random(20261222);
-    const TChance chance = ChanceOf(random);
+    const TChance chance(random);
     std::map<int32_t, double> shares;
     for (int i = 0; i < draws; ++i) {
         shares[DrawCategory(chance, testOnlyComparable)] += 1.0 / draws;
@@ -109,12 +109,12 @@ const TAdjectives kEveryCategory = {{"schnell", "RR"}, {"leise", "RR"}, {"dunkel
 
 // A seeded source that throws after a million draws, where a draw has failed to end.
 TChance Bounded(TRandom& random) {
-    return [&random, draws = 0](int32_t bound) mutable {
+    return TChance([&random, draws = 0](int32_t bound) mutable {
         if (++draws > 1'000'000) {
             throw std::runtime_error("the draw does not end");
         }
         return random.Random(bound);
-    };
+    });
 }
 
 TEST(DrawQuestion, AsksEveryEntryThatFitsOnceWithItsCategoryThenNoneIsLeft) {
@@ -242,7 +242,7 @@ TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
     constexpr int kRounds = 60'000;
     for (int round = 0; round < kRounds; ++round) {
         std::string order;
-        for (const TMistake& mistake : RepeatOrder(ChanceOf(random), mistakes)) {
+        for (const TMistake& mistake : RepeatOrder(random, mistakes)) {
             order += mistake.rightForms;
         }
         ++orders[order];
@@ -251,10 +251,10 @@ TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
     for (const auto& [order, count] : orders) {
         EXPECT_NEAR(count, kRounds / 6, kRounds / 6 / 20) << order;
     }
-    const std::vector<TMistake> one = RepeatOrder(ChanceOf(random), {mistakes[2]});
+    const std::vector<TMistake> one = RepeatOrder(random, {mistakes[2]});
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].ending, "d");
-    EXPECT_TRUE(RepeatOrder(ChanceOf(random), {}).empty());
+    EXPECT_TRUE(RepeatOrder(random, {}).empty());
 }
 
 } // namespace
