@@ -101,6 +101,35 @@ void CheckFits(const TAdjective& entry, bool onlyComparable) {
     Require(gradung::FittingCategory(entry, onlyComparable, kind, ending) == fits);
 }
 
+// Category NotComparable leaves all four forms empty; every other builder fills them, with
+// superlative stems that end in "st", or in "ßt" (am größten), or are the "?" that marks a word
+// missing from the table of irregular forms.
+void CheckContract(const TFields& out, bool notComparable, bool irregular) {
+    Require(!out.f[4].empty());
+    for (int i = 0; i < 4; ++i) {
+        Require(out.f[i].empty() == notComparable);
+    }
+    if (notComparable) {
+        return;
+    }
+    for (int i : {1, 3}) {
+        Require(EndsWith(out.f[i], "st") || EndsWith(out.f[i], "ßt") ||
+                (irregular && out.f[i] == "?"));
+    }
+}
+
+void CheckPhrase(const std::string& stem, bool withArticle, const std::string& article) {
+    const std::string phrase = gradung::SuperlativePhrase(stem, withArticle, article);
+    if (!withArticle) {
+        Require(phrase == "am " + stem + "en");
+    } else if (article == gradung::kPluralMarker) {
+        Require(phrase == "die " + stem + "en");
+    } else {
+        Require(phrase == article + " " + stem + "e");
+    }
+    Require(gradung::SuperlativePhrase(stem, withArticle, article) == phrase);
+}
+
 // What the answer step relies on in the accepted answer of an entry that fits a category: all four
 // forms empty for a word that cannot be compared; for one comparable in colloquial speech only
 // the second forms empty, so that an empty answer is right, and the sentence that says so; else
@@ -157,7 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckAnswer({positive, code}, withArticle, agreement);
 
     using namespace gradung;
-    const std::array<TBuilder, 8> builders{
+    // One builder for each category, in the order of the categories.
+    const std::array<TBuilder, Category::Count> builders{
         [&](TFields& o) { BuildRegular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildEndingE(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildEndingEl(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
@@ -169,9 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         [&](TFields& o) { BuildIrregular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildNotComparable(o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
     };
-    for (std::size_t category = 0; category < builders.size(); ++category) {
+    for (int32_t category = 0; category < Category::Count; ++category) {
         const TFields out = Build(builders[category]);
-        CheckContract(out, category == 7, category == 6);
+        CheckContract(out, category == Category::NotComparable, category == Category::Irregular);
         for (int i : {1, 3}) {
             if (!out.f[i].empty()) {
                 CheckPhrase(out.f[i], withArticle, article);
