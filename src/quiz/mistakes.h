@@ -4,6 +4,7 @@
 
 #include "list/adjectives.h"
 #include "quiz/chance.h"
+#include "rules/classify.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,8 @@ namespace gradung {
 // A question answered wrongly: what it takes to ask it again, and its right forms.
 struct TMistake {
     int32_t adjective = 0;
-    int32_t category = 0;
-    int32_t endingKind = 0;
+    int32_t category = Category::Regular;
+    int32_t endingKind = EndingKind::None;
     std::string ending;
     std::string rightForms;
 };

@@ -234,8 +234,8 @@ TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) 
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole
 // range at each step favours some orders by a quarter.
 TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
-    const std::vector<TMistake> mistakes = {{0, Category::Irregular, 0, "", "a"},
-                                            {1, Category::Regular, 0, "", "b"},
+    const std::vector<TMistake> mistakes = {{0, Category::Irregular, EndingKind::None, "", "a"},
+                                            {1, Category::Regular, EndingKind::None, "", "b"},
                                             {2, Category::Est, EndingKind::Consonant, "d", "c"}};
     TRandom random(3);
     std::map<std::string, int> orders;

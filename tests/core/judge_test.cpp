@@ -95,9 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MistakesText, ListsEachMistakeInTheOrderMadeOrSaysThereWereNone) {
     const TAdjectives list = {{"gut", "II"}, {"alt", "UU"}, {"tot", "NN"}};
     EXPECT_EQ(MistakesText(list, {}), "Keine Fehler in diesem Test.");
-    EXPECT_EQ(MistakesText(list, {{2, Category::NotComparable, 0, "", "nicht steigerbar"},
-                                  {0, Category::Irregular, 0, "", "besser"}}),
-              "Fehler in diesem Test:\ntot: nicht steigerbar\ngut: besser");
+    EXPECT_EQ(
+        MistakesText(list, {{2, Category::NotComparable, EndingKind::None, "", "nicht steigerbar"},
+                            {0, Category::Irregular, EndingKind::None, "", "besser"}}),
+        "Fehler in diesem Test:\ntot: nicht steigerbar\ngut: besser");
 }
 
 TEST(FormatCount, RightAlignsToFourCharactersUpTo999) {
