@@ -37,7 +37,8 @@ bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t
 bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
                      bool testOnlyComparable, bool onlyComparable);
 
-// A rule category: the regular one half as often as each of the others.
+// A rule category: the regular one half as often as each of the others, NotComparable as often
+// as the regular one and only where testOnlyComparable is off.
 int32_t DrawCategory(const TChance& chance, bool testOnlyComparable);
 
 // Draws a category and an entry that can be asked and fits it, with the entry's ending kind and
