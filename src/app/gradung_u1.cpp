@@ -151,8 +151,8 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     aAdjectives.clear();
     const std::filesystem::path list = FindAdjectives(shippedListFolder);
     TListReport report;
-    ReadAdjectives(aAdjectives, list,
-                   [&report](const TLineFinding& finding) { report.Add(finding); });
+    report.SetEncoding(ReadAdjectives(
+        aAdjectives, list, [&report](const TLineFinding& finding) { report.Add(finding); }));
     aAsked.assign(aAdjectives.size(), false);
 
     iQuestionsTemp = 20;
@@ -294,9 +294,9 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
 }
 
 // Whether the entry may be drawn: it has an asked flag (none after a failed load), not yet set,
-// and a word. An empty word would make a question of nothing, expecting "er" and "am sten".
+// and a word that a learner can be asked.
 bool TfGradung::CanAsk(size_t index) const {
-    return index < aAsked.size() && !aAsked[index] && !aAdjectives[index].Positive.empty();
+    return index < aAsked.size() && !aAsked[index] && IsAskableWord(aAdjectives[index].Positive);
 }
 
 // Whether the draw can end: an entry that can be asked and fits a category the draw can give

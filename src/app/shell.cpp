@@ -1,5 +1,7 @@
 #include "shell.h"
 
+#include "platform/system.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -278,15 +280,48 @@ void FitToDesignWidth(QLabel* label) {
 }
 
 std::filesystem::path ShippedListFolder() {
-    QString folder = QCoreApplication::applicationDirPath();
-#ifndef Q_OS_WIN
-    folder = QDir::cleanPath(folder + QStringLiteral("/../share/gradung"));
+    // The system's own name of the executable: Qt's name of it is text, which loses a folder
+    // whose name is no UTF-8.
+    const std::filesystem::path folder = ExecutablePath().parent_path();
+#ifdef Q_OS_WIN
+    return folder;
+#else
+    return (folder / "../share/gradung").lexically_normal();
 #endif
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
 }
 
+namespace {
+
+// A message too long for a box, such as a pasted text that a conversion error quotes, cut in its
+// middle to its first and last characters, at most a few lines each, so that the box keeps within
+// the screen and its buttons can be reached.
+QString Shortened(const QString& message) {
+    constexpr qsizetype kKept = 150;    // characters on either side of the cut
+    constexpr qsizetype kKeptLines = 4; // line breaks on either side
+    qsizetype headEnd = std::min(message.size(), kKept);
+    qsizetype tailStart = std::max(message.size() - kKept, qsizetype(0));
+    for (qsizetype i = 0, breaks = 0; i < headEnd; ++i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            headEnd = i;
+    }
+    for (qsizetype i = message.size() - 1, breaks = 0; i >= tailStart; --i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            tailStart = i + 1;
+    }
+    if (tailStart <= headEnd)
+        return message;
+    // Neither cut parts the two halves of a character beyond the basic plane.
+    if (message[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (message[tailStart].isLowSurrogate())
+        ++tailStart;
+    return message.left(headEnd) + u'…' + message.mid(tailStart);
+}
+
+} // namespace
+
 void ShowErrorBox(const std::string& message) {
-    QString text = QString::fromStdString(message);
+    QString text = Shortened(QString::fromStdString(message));
     if (!text.endsWith(u'.'))
         text += u'.';
     text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
