@@ -35,6 +35,19 @@ bool IsAscii(const std::string& s) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Whether s holds a byte below 0x20 or a 0x7F: for ASCII text, a control character. Without an
+// early exit the compiler takes many bytes at a time.
+bool HasAsciiControl(const std::string& s) {
+    unsigned char lowest = 0xFF;
+    unsigned char deletes = 0;
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        lowest = std::min(lowest, byte);
+        deletes |= static_cast<unsigned char>(byte == 0x7F);
+    }
+    return lowest < 0x20 || deletes != 0;
+}
+
 bool IsAsciiTrimChar(char c) {
     return static_cast<unsigned char>(c) <= 0x20 || c == '\x7F';
 }
@@ -65,11 +78,13 @@ public:
             }
         }
         if (text > 0) {
-            // A line starts wherever a byte that ends none follows one that does.
-            entries_ += afterLineEnd_ && !IsLineEnd(data[0]);
+            // A line starts wherever a byte that ends none follows one that does. Counted in a
+            // local, which the bytes cannot alias, the loop keeps its count in a register.
+            uint64_t entries = afterLineEnd_ && !IsLineEnd(data[0]);
             for (size_t i = 1; i < text; ++i) {
-                entries_ += static_cast<size_t>(IsLineEnd(data[i - 1]) && !IsLineEnd(data[i]));
+                entries += static_cast<uint64_t>(IsLineEnd(data[i - 1]) && !IsLineEnd(data[i]));
             }
+            entries_ += entries;
             afterLineEnd_ = IsLineEnd(data[text - 1]);
         }
         return text;
@@ -225,11 +240,13 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 }
 
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
-// none of them can find anything, as for almost every line.
-bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
+// none of them can find anything, as for almost every line. In UTF-8 text without a NUL, a word
+// can be asked unless it is empty or holds a control character.
+bool Doubtful(std::string_view field, bool text, bool control, const TAdjective& entry,
+              uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || !IsAskableWord(word) || !IsClassCode(entry.Code) || BlankBeforeLastTwo(word) ||
-           LongerThanFieldAndCode(field, lineBytes);
+    return !text || word.empty() || control || !IsClassCode(entry.Code) ||
+           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
 }
 
 } // namespace
@@ -317,11 +334,17 @@ void TAdjectiveParser::EndLine() {
     TAdjective entry{std::move(positive),
                      field < head_.size() ? std::string(tail_, 2) : std::string("RR")};
     if (onFinding_) {
-        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL.
+        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL; and a control
+        // character in the word, which an ASCII line can only hold where its head holds one.
         const std::string_view fieldBytes(head_.data(), field);
-        const bool text = std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr &&
-                          (ascii || UTF8Valid(fieldBytes));
-        if (Doubtful(fieldBytes, text, entry, lineBytes_)) {
+        const bool asciiControl = ascii && HasAsciiControl(head_);
+        const bool text =
+            ascii ? !asciiControl || std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr
+                  : UTF8Valid(fieldBytes) &&
+                        std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr;
+        const bool control =
+            ascii ? asciiControl && HasControlChar(entry.Positive) : HasControlChar(entry.Positive);
+        if (Doubtful(fieldBytes, text, control, entry, lineBytes_)) {
             Check(line, fieldBytes, text, entry);
         }
     }

@@ -107,6 +107,10 @@ TUTF8Lead UTF8Lead(unsigned char byte) {
 
 bool UTF8Valid(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const TUTF8Lead lead = UTF8Lead(static_cast<unsigned char>(s[i]));
         if (lead.size == 0 || s.size() - i < lead.size) {
             return false;
@@ -132,8 +136,8 @@ bool HasControlChar(std::string_view s) {
         const auto byte = static_cast<unsigned char>(s[i]);
         // U+0080..U+009F are C2 80..C2 9F.
         if (byte < 0x20 || byte == 0x7F ||
-            (byte == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9F &&
-             IsContinuation(static_cast<unsigned char>(s[i + 1])))) {
+            (byte == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+             static_cast<unsigned char>(s[i + 1]) <= 0x9F)) {
             return true;
         }
     }

@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
             "NotepadUtf8WithMark", kMark + kWindowsList, TEncoding::UTF8, kWindowsEntries, {}},
         EditorFile{
             "MarkAloneOnTheFirstLine", kMark + "\r\ngut", TEncoding::UTF8, {{"gut", "RR"}}, {}},
+        // Only the first mark is one: a second is a character of the line, if trimmed away.
+        EditorFile{"Utf16MarkTwice",
+                   Utf16(kMark + "abcdefghijklmno"),
+                   TEncoding::UTF16LE,
+                   {{"abcdefghijklmn", "no"}},
+                   {{1, TLineFault::WordCut, false, "abcdefghijklmn"}}},
         // A character beyond the basic plane is a pair of surrogates; one half alone is no text.
         EditorFile{"Utf16Surrogates",
                    Utf16("gut😀\r\n") + "\x3D\xD8x\0\r\0\n\0"s,

@@ -36,8 +36,8 @@ inline TAdjectives ExpectedEntries(std::string_view text) {
     return entries;
 }
 
-// The UTF-8 text of UTF-16 bytes (after their mark): a surrogate pair gives its character, any
-// other code unit its own number, and a last byte alone the byte FF.
+// The UTF-8 text of UTF-16 bytes, their mark a byte-order mark as ever: a surrogate pair gives its
+// character, any other code unit its own number, and a last byte alone the byte FF.
 inline std::string FromUTF16(std::string_view bytes, bool bigEndian) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const auto unit = [&](std::size_t i) -> char32_t {
@@ -61,11 +61,12 @@ inline std::string FromUTF16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-// The entries of a file's bytes: UTF-16 after its mark; Windows-1252 where the bytes before the
-// first Ctrl-Z are not UTF-8 and hold no UTF-8 character of two bytes or more; UTF-8 otherwise.
+// The entries of a file's bytes: UTF-16 where it begins with that mark; Windows-1252 where the
+// bytes before the first Ctrl-Z are not UTF-8 and hold no UTF-8 character of two bytes or more;
+// UTF-8 otherwise.
 inline TAdjectives ExpectedFileEntries(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        return ExpectedEntries(FromUTF16(bytes.substr(2), bytes[0] == '\xFE'));
+        return ExpectedEntries(FromUTF16(bytes, bytes[0] == '\xFE'));
     }
     const std::string_view text = bytes.substr(0, bytes.find('\x1A'));
     // Whether a character of size bytes begins at i.
@@ -75,7 +76,8 @@ inline TAdjectives ExpectedFileEntries(std::string_view bytes) {
     };
     bool multiByte = false;
     for (std::size_t i = 0; i < text.size() && !multiByte; ++i) {
-        multiByte = character(i, 2) || character(i, 3) || character(i, 4);
+        multiByte = static_cast<unsigned char>(text[i]) >= 0xC2 &&
+                    (character(i, 2) || character(i, 3) || character(i, 4));
     }
     if (UTF8Valid(text) || multiByte) {
         return ExpectedEntries(bytes);
