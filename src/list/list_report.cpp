@@ -11,7 +11,8 @@ namespace {
 
 // Lines named with their reason in each sentence; the rest are only counted. With two, both
 // sentences fit the explanation box's five lines even with five-digit line numbers and words of
-// 15 characters.
+// 15 characters; only after the sentence on a converted file may the last line need the scroll
+// bar.
 constexpr size_t kShown = 2;
 
 // text with what cannot be seen made visible: a tab as the tab key's sign U+21E5, in a code a

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -191,11 +192,15 @@ TEST_F(FaultTest, HiddenArticleFieldGathersNothing) {
 }
 
 // A megabyte pasted into the number box: the error box quotes it cut in its middle, keeping the
-// wording around it, and fits the screen with its buttons.
+// wording around it, and fits the screen with its buttons; no piece of it that a line cannot break
+// (a box breaks at blanks and after an ellipsis) is wider than the label that shows it, which
+// would clip it.
 TEST_F(FaultTest, ErrorBoxCutsAPastedMegabyteToFitTheScreen) {
     Start({ListLine("gut", "II")});
     const QString pasted(1000 * 1000, u'7');
     QString text;
+    int widestWord = 0;
+    int labelWidth = 0;
     QRect screen;
     std::vector<QRect> shown; // the box and its buttons, on the screen
     WhenModal(
@@ -212,6 +217,15 @@ TEST_F(FaultTest, ErrorBoxCutsAPastedMegabyteToFitTheScreen) {
                     ASSERT_NE(box, nullptr);
                     text = box->text();
                     screen = box->screen()->availableGeometry();
+                    for (const QLabel* label : box->findChildren<QLabel*>()) {
+                        if (label->text() != text)
+                            continue;
+                        labelWidth = label->width();
+                        for (const QString& word :
+                             text.split(QRegularExpression(QStringLiteral("\\s|(?<=…)"))))
+                            widestWord =
+                                std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
+                    }
                     shown.push_back(box->frameGeometry());
                     for (const QAbstractButton* button : box->buttons())
                         shown.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -224,6 +238,8 @@ TEST_F(FaultTest, ErrorBoxCutsAPastedMegabyteToFitTheScreen) {
         << text.right(120).toStdString();
     EXPECT_TRUE(text.contains(u'…'));
     EXPECT_LT(text.size(), 500);
+    EXPECT_GT(labelWidth, 0) << "the label that shows the text";
+    EXPECT_LE(widestWord, labelWidth);
     ASSERT_EQ(shown.size(), 3u) << "the box and its two buttons";
     for (const QRect& rect : shown)
         EXPECT_TRUE(screen.contains(rect))
