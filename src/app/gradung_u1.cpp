@@ -1,8 +1,12 @@
 #include "gradung_u1.h"
 
+#include "boxes.h"
+#include "design_font.h"
+#include "design_scale.h"
+#include "install_folder.h"
+#include "placement.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
-#include "shell.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,5 +1,6 @@
 #include "list/adjectives.h"
 #include "list_file_test.h"
+#include "list_lines.h"
 #include "platform/runtime.h"
 
 #include <cstdlib>
@@ -174,7 +175,7 @@ TEST_F(ReadAdjectivesTest, ReadsAFileOfManyBlocks) {
     const int lines = 30000; // about 600 KiB, so line ends fall on block boundaries
     for (int i = 0; i < lines; ++i) {
         const std::string word = "w" + std::to_string(i);
-        text += word + Blanks(15 - word.size()) + (i % 2 ? "UU" : "RR") + "\r\n";
+        text += test::ListLine(word, i % 2 ? "UU" : "RR") + "\r\n";
     }
     TAdjectives list;
     ReadAdjectives(list, Write(text));

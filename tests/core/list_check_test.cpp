@@ -2,9 +2,9 @@
 // list is looked for.
 #include "list/adjectives.h"
 #include "list_file_test.h"
+#include "list_lines.h"
 #include "list_model.h"
 #include "platform/runtime.h"
-#include "platform/utf8.h"
 #include "rules/classify.h"
 
 #include <algorithm>
@@ -23,10 +23,7 @@ using namespace std::string_literals;
 using Findings = std::vector<TLineFinding>;
 using enum TLineFault;
 
-// A line of the list: the word filled with blanks to 15 characters, then the code.
-std::string Padded(const std::string& word, const std::string& code) {
-    return word + std::string(static_cast<size_t>(15 - UTF8Length(word)), ' ') + code;
-}
+using test::ListLine;
 
 // The entries and findings of text, fed in pieces of the given size (0: all at once).
 std::pair<TAdjectives, Findings> Parse(const std::string& text, size_t piece = 0) {
@@ -62,27 +59,27 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 
 const CheckCase kCheckCases[] = {
     {"CorrectLinesHaveNone",
-     Padded("gut", "II") + "\n" + Padded("träge", "RR") + "\r\nrund\n\n" + Padded("tot", "NN") +
-         "\n" + Padded("optimal", "nR") + "\n" + Padded("außergewöhnlich", "RR") +
-         "\nunterschiedlich   RR\n" + "unterschiedlich\n" + Padded("gut", "") + "\n" +
-         Padded("gut", " II") + "\n" + Padded("blöd", "Nx"),
+     ListLine("gut", "II") + "\n" + ListLine("träge", "RR") + "\r\nrund\n\n" +
+         ListLine("tot", "NN") + "\n" + ListLine("optimal", "nR") + "\n" +
+         ListLine("außergewöhnlich", "RR") + "\nunterschiedlich   RR\n" + "unterschiedlich\n" +
+         ListLine("gut", "") + "\n" + ListLine("gut", " II") + "\n" + ListLine("blöd", "Nx"),
      {}},
     {"UnknownCodesAreNeverAsked",
-     Padded("gut", "rr") + "\n" + Padded("gut", "II  ") + "\n" + Padded("gut", "I") + "\n" +
+     ListLine("gut", "rr") + "\n" + ListLine("gut", "II  ") + "\n" + ListLine("gut", "I") + "\n" +
          "unverhältnismäßig",
      {{1, UnknownCode, true, "rr"},
       {2, UnknownCode, true, "  "},
       {3, UnknownCode, true, " I"},
       {4, UnknownCode, true, "ig"}}},
     {"EmptyWordsAreNeverAsked",
-     "   \n\t\t\n" + std::string(20, ' ') + "\n" + Padded("", "RR"),
+     "   \n\t\t\n" + std::string(20, ' ') + "\n" + ListLine("", "RR"),
      {{1, EmptyWord, true, ""},
       {2, EmptyWord, true, ""},
       {3, EmptyWord, true, ""},
       {4, EmptyWord, true, ""}}},
     // With a tab before it, the word cannot be typed, so it is never asked.
     {"CodeInTheWordIsAskedAsPartOfIt",
-     "schnell RR\ngut\tII\nhoch  II\n" + Padded("tot NN", "NN") + "\nsehr gut\nzu XY",
+     "schnell RR\ngut\tII\nhoch  II\n" + ListLine("tot NN", "NN") + "\nsehr gut\nzu XY",
      {{1, CodeInWord, false, "schnell RR"},
       {2, CodeInWord, true, "gut\tII"},
       {3, CodeInWord, false, "hoch  II"},
@@ -97,7 +94,7 @@ const CheckCase kCheckCases[] = {
     {"WordsThatAreNoUtf8AreNeverAsked",
      "tr\xE4ge          RR\nschnell\n\xFC"
      "bel\n" +
-         Padded("gut\0"s, "RR"),
+         ListLine("gut\0"s, "RR"),
      {{1, NotUtf8, true, "tr\xE4ge"},
       {3, NotUtf8, true,
        "\xFC"
@@ -106,27 +103,27 @@ const CheckCase kCheckCases[] = {
     // UTF-16 without its mark, which the loader takes as it stands: every second byte a NUL, so
     // the CR and the LF of each line end come apart, with a NUL between.
     {"Utf16WithoutMark",
-     Utf16(Padded("gut", "II") + "\r\nrund"),
+     Utf16(ListLine("gut", "II") + "\r\nrund"),
      {{1, NotUtf8, true, "g\0u\0t"s}, {2, NotUtf8, true, ""}, {3, NotUtf8, true, "r\0u\0n\0d"s}}},
     {"LoneNul", "gut\n\0\n"s, {{2, NotUtf8, true, ""}}},
     // A tab or another control character inside the word would show as a gap or as nothing.
     {"ControlCharactersAreNeverAsked",
-     "sehr\tgut\nsch\x01nell\n" + Padded("sch\x7Fnell", "RR") + "\nsch\xC2\x85nell\n" +
-         Padded("\tgut\x7F", "RR"),
+     "sehr\tgut\nsch\x01nell\n" + ListLine("sch\x7Fnell", "RR") + "\nsch\xC2\x85nell\n" +
+         ListLine("\tgut\x7F", "RR"),
      {{1, ControlChar, true, "sehr\tgut"},
       {2, ControlChar, true, "sch\x01nell"},
       {3, ControlChar, true, "sch\x7Fnell"},
       {4, ControlChar, true, "sch\xC2\x85nell"}}},
     {"CountsLinesAsAnEditorDoes",
-     "a\r\n" + Padded("b", "xx") + "\n\n" + Padded("c", "xx") + "\r" + Padded("d", "xx") + "\n\r" +
-         Padded("e", "xx") + "\r\n\r\n" + Padded("f", "xx"),
+     "a\r\n" + ListLine("b", "xx") + "\n\n" + ListLine("c", "xx") + "\r" + ListLine("d", "xx") +
+         "\n\r" + ListLine("e", "xx") + "\r\n\r\n" + ListLine("f", "xx"),
      {{2, UnknownCode, true, "xx"},
       {4, UnknownCode, true, "xx"},
       {5, UnknownCode, true, "xx"},
       {7, UnknownCode, true, "xx"},
       {9, UnknownCode, true, "xx"}}},
     {"NothingAfterCtrlZ",
-     Padded("a", "xx") + "\n\x1A" + Padded("b", "xx"),
+     ListLine("a", "xx") + "\n\x1A" + ListLine("b", "xx"),
      {{1, UnknownCode, true, "xx"}}},
 };
 
@@ -154,9 +151,9 @@ using ReadWithFindings = ListFileTest;
 TEST_F(ReadWithFindings, NumbersLinesAcrossTheFilesBlocks) {
     std::string text;
     for (int i = 0; i < 20000; ++i) {
-        text += Padded("schnell", "RR") + (i % 2 ? "\r\n" : "\n");
+        text += ListLine("schnell", "RR") + (i % 2 ? "\r\n" : "\n");
     }
-    text += "\r\n" + Padded("gut", "rr") + "\n";
+    text += "\r\n" + ListLine("gut", "rr") + "\n";
     TAdjectives list;
     Findings findings;
     ReadAdjectives(list, Write(text), [&](const TLineFinding& f) { findings.push_back(f); });

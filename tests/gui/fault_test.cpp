@@ -152,9 +152,7 @@ TEST_P(UnreadableList, ShowsTheErrorBoxAndTheWindowStillWorks) {
     ASSERT_TRUE(folder.isValid());
     GetParam().make(ListPath());
     const BoxSeen error = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
-    EXPECT_EQ(error.text, QString::fromUtf8(GetParam().message) +
-                              QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
-                                             "Press Abort to kill the program."));
+    EXPECT_EQ(error.text, QString::fromUtf8(GetParam().message) + u'.' + kErrorTail);
     EXPECT_EQ(error.icon, QMessageBox::Critical);
 
     const BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });

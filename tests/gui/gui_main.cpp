@@ -1,8 +1,9 @@
 // The runner of the window tests: one application object for all of them. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test, with
 // GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder.
+#include "design_font.h"
 #include "gradung_u1.h"
-#include "shell.h"
+#include "install_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,13 +41,12 @@ int ReadShippedList() {
 
 } // namespace
 
-// Run by hand, the window tests get the screen CTest gives them; the word-list suite, which
+// Run by hand, a runner gets the screen CTest gives the window tests; the word-list suite, which
 // shares this runner, places nothing.
-#ifdef GRADUNG_TEST_SCREEN
-constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
-#else
-constexpr const char* kPlatform = "offscreen";
+#ifndef GRADUNG_TEST_SCREEN
+#error "GRADUNG_TEST_SCREEN comes from the build (the screen the window tests run on)"
 #endif
+constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

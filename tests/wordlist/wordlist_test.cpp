@@ -2,6 +2,7 @@
 // keeps the column format and holds the frequent words; the program's own loader and rules give
 // for every word of the table its standard forms, and none that the table does not permit; and a
 // German spelling dictionary knows every form the program accepts for a word of the list.
+#include "list_lines.h"
 #include "platform/utf8.h"
 #include "rules/classify.h"
 #include "shipped_list.h"
@@ -31,7 +32,7 @@ extern char** environ;
 namespace gradung::wordlist {
 namespace {
 
-constexpr int32_t kFieldWidth = 15;
+using test::kWordFieldWidth;
 const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
 
 // The order a German reader expects: umlauts sort as their base letters and ß as ss, case is
@@ -73,8 +74,8 @@ TEST(ShippedWordList, KeepsTheColumnFormat) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": \"" + line + "\"");
-        ASSERT_EQ(UTF8Length(line), kFieldWidth + 2);
-        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        ASSERT_EQ(UTF8Length(line), kWordFieldWidth + 2);
+        const std::string field = UTF8Copy(line, 1, kWordFieldWidth);
         const std::string word = field.substr(0, field.find(' '));
         EXPECT_FALSE(word.empty());
         EXPECT_EQ(field.find_first_not_of(' ', word.size()), std::string::npos)
@@ -108,7 +109,7 @@ TEST(ShippedWordList, LoadsAsWritten) {
     ASSERT_EQ(list.size(), lines.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& line = lines[i];
-        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        const std::string field = UTF8Copy(line, 1, kWordFieldWidth);
         EXPECT_EQ(list[i].Positive, field.substr(0, field.find(' '))) << "line " << i + 1;
         EXPECT_EQ(list[i].Code, line.substr(line.size() - 2)) << "line " << i + 1;
     }
@@ -187,7 +188,7 @@ TEST(ShippedWordList, HoldsTheFrequentWordsEachWithAGoldenRow) {
         }
         EXPECT_FALSE(row.code.empty())
             << "golden row for a word missing from the list: " << positive;
-        if (row.core && UTF8Length(positive) > kFieldWidth) {
+        if (row.core && UTF8Length(positive) > kWordFieldWidth) {
             tooLong.push_back(positive);
         } else if (row.core) {
             ADD_FAILURE() << "frequent word missing from the list: " << positive;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "list/adjectives.h"
+#include "list_lines.h"
 #include "platform/encoding.h"
 #include "platform/utf8.h"
 
@@ -29,8 +30,8 @@ inline TAdjectives ExpectedEntries(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        const bool hasCode = UTF8Length(line) > 15;
-        entries.push_back({UTF8Trim(UTF8Copy(line, 1, 15)),
+        const bool hasCode = UTF8Length(line) > test::kWordFieldWidth;
+        entries.push_back({UTF8Trim(UTF8Copy(line, 1, test::kWordFieldWidth)),
                            hasCode ? line.substr(line.size() - 2) : std::string("RR")});
     }
     return entries;
