@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -21,17 +24,59 @@ QMessageBox::StandardButton RunBox(QMessageBox& box) {
     return box.standardButton(box.clickedButton());
 }
 
+// A message of more than a box should hold, such as a pasted text that a conversion error quotes,
+// cut in its middle to its first and last characters, at most a few lines each.
+QString Cut(const QString& message) {
+    constexpr qsizetype kKept = 150;    // characters on either side of the cut
+    constexpr qsizetype kKeptLines = 4; // line breaks on either side
+    qsizetype headEnd = std::min(message.size(), kKept);
+    qsizetype tailStart = std::max(message.size() - kKept, qsizetype(0));
+    for (qsizetype i = 0, breaks = 0; i < headEnd; ++i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            headEnd = i;
+    }
+    for (qsizetype i = message.size() - 1, breaks = 0; i >= tailStart; --i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            tailStart = i + 1;
+    }
+    if (tailStart <= headEnd)
+        return message;
+    // Neither cut parts the two halves of a character beyond the basic plane.
+    if (message[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (message[tailStart].isLowSurrogate())
+        ++tailStart;
+    return message.left(headEnd) + u'…' + message.mid(tailStart);
+}
+
+// The message as a box can show it within the screen, its buttons on it: cut to what a box
+// should hold, and each word wider than widest, which a box would not break across lines but
+// make the box as wide as itself, shortened in its middle.
+QString Shortened(const QString& message, const QFontMetrics& metrics, int widest) {
+    QStringList lines = Cut(message).split(u'\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) > widest)
+                word = metrics.elidedText(word, Qt::ElideMiddle, widest);
+        }
+        line = words.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 void ShowErrorBox(const std::string& message) {
-    QString text = QString::fromStdString(message);
+    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), QString(),
+                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    QString text = Shortened(QString::fromStdString(message), QFontMetrics(box.font()),
+                             box.screen()->availableGeometry().width() / 2);
     if (!text.endsWith(u'.'))
         text += u'.';
     text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
                            "Press Abort to kill the program.");
-
-    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), text,
-                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    box.setText(text);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (RunBox(box) == QMessageBox::Abort) {

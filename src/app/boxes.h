@@ -13,7 +13,8 @@ namespace gradung {
 // program goes on without the handler's remaining steps; Abort ends the process with exit code 0.
 void RunGuarded(const std::function<void()>& handler);
 
-// The standard error box for an escaped error with the given message.
+// The standard error box for an escaped error with the given message, shortened in its middle
+// where the box could not show it within the screen.
 void ShowErrorBox(const std::string& message);
 
 // A modal message box; returns the button that closed it.

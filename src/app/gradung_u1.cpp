@@ -120,8 +120,8 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     aAdjectives.clear();
     const std::filesystem::path list = FindAdjectives(shippedListFolder);
     TListReport report;
-    ReadAdjectives(aAdjectives, list,
-                   [&report](const TLineFinding& finding) { report.Add(finding); });
+    report.SetEncoding(ReadAdjectives(
+        aAdjectives, list, [&report](const TLineFinding& finding) { report.Add(finding); }));
     aAsked.assign(aAdjectives.size(), false);
 
     iQuestionsTemp = 20;

@@ -1,16 +1,18 @@
 #include "install_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/system.h"
 
 namespace gradung {
 
 std::filesystem::path ShippedListFolder() {
-    QString folder = QCoreApplication::applicationDirPath();
-#ifndef Q_OS_WIN
-    folder = QDir::cleanPath(folder + QStringLiteral("/../share/gradung"));
+    // The system's own name of the executable: Qt's name of it is text, which loses a folder
+    // whose name is no UTF-8.
+    const std::filesystem::path folder = ExecutablePath().parent_path();
+#ifdef _WIN32
+    return folder;
+#else
+    return (folder / "../share/gradung").lexically_normal();
 #endif
-    return std::filesystem::path(QDir::toNativeSeparators(folder).toStdU16String());
 }
 
 } // namespace gradung

@@ -59,7 +59,7 @@ bool AsksSuperlative(int32_t formsAsked) {
 
 // An empty word would make a question of nothing, expecting "er" and "am sten".
 bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index) {
-    return index < asked.size() && !asked[index] && !list[index].Positive.empty();
+    return index < asked.size() && !asked[index] && IsAskableWord(list[index].Positive);
 }
 
 // The two settings are read apart on purpose: the check mark acts from the next question on, so

@@ -27,7 +27,7 @@ bool AsksComparative(int32_t formsAsked);
 bool AsksSuperlative(int32_t formsAsked);
 
 // Whether the entry at index may be drawn: it has an asked flag (none after a failed load), not
-// yet set, and a word.
+// yet set, and a word that a learner can be asked (IsAskableWord).
 bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index);
 
 // Whether a question can be drawn: an entry that can be asked and fits a category the draw can

@@ -198,6 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LeftCase{"EmptyList", {}, {}, false, false, false},
         LeftCase{"OnlyEmptyWords", {{"", "RR"}, {"", "II"}}, {false, false}, false, false, false},
+        // A word with a control character or bytes that are no text cannot be typed.
+        LeftCase{"OnlyUnaskableWords",
+                 {{"sch\tnell", "RR"}, {"gr\xFC", "RR"}},
+                 {false, false},
+                 false,
+                 false,
+                 false},
         LeftCase{"OneUnasked", {{"gut", "II"}, {"alt", "UU"}}, {true, false}, false, false, true},
         LeftCase{
             "EveryEntryAsked", {{"gut", "II"}, {"alt", "UU"}}, {true, true}, false, false, false},
