@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include "list_lines.h"
+
 #include <array>
 #include <fstream>
 #include <random>
@@ -32,24 +34,17 @@ constexpr std::array<TStockWord, 48> kStock{{
 
 constexpr std::array<std::string_view, 6> kPrefixes{"", "", "un", "über", "ur", "extra"};
 
-constexpr std::size_t kWordField = 15; // characters before the class code
+// The bytes a std::string holds without a heap block of its own (libstdc++).
+constexpr std::size_t kShortStringBytes = 15;
 
-std::size_t CharCount(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80;
-    }
-    return n;
-}
-
-// A stock word, regular ones sometimes with a prefix while the word stays within 15 bytes (so it
-// fits a short string). Other classes keep their word as it is: a prefixed irregular word would
-// be missing from the table of irregular forms.
+// A stock word, regular ones sometimes with a prefix while the word still fits a short string.
+// Other classes keep their word as it is: a prefixed irregular word would be missing from the table
+// of irregular forms.
 std::string DrawWord(uint64_t& state, std::string_view& code) {
     const TStockWord& stock = kStock[NextRandom(state) % kStock.size()];
     code = stock.code;
     std::string word(kPrefixes[NextRandom(state) % kPrefixes.size()]);
-    if (word.size() + stock.word.size() > kWordField || stock.code != "RR") {
+    if (word.size() + stock.word.size() > kShortStringBytes || stock.code != "RR") {
         word.clear();
     }
     word += stock.word;
@@ -85,13 +80,12 @@ TScratchDir::~TScratchDir() {
 
 std::string RealisticLine(uint64_t& state) {
     std::string_view code;
-    std::string line = DrawWord(state, code);
+    const std::string word = DrawWord(state, code);
     // Regular words often stand alone; every other class needs its code.
     if (code != "RR" || NextRandom(state) % 3 != 0) {
-        line.append(kWordField - CharCount(line), ' ');
-        line += code;
+        return test::ListLine(word, std::string(code));
     }
-    return line;
+    return word;
 }
 
 void WriteRealisticList(const std::filesystem::path& file, std::size_t lines, uint64_t seed) {

@@ -1,8 +1,10 @@
 // Memory of the loaded list: the peak resident set of a process that loads a list of 10^6
-// entries, minus the peak of the same process when it loads nothing, per entry. Each measurement
-// runs in a fresh child process (this program started again in a child mode), since a process's
-// peak never goes down; the child reports its own high-water mark (VmHWM), which a fork or exec
-// cannot inflate.
+// entries, minus the peak of the same process when it loads nothing, per entry; for a realistic
+// list, whose words fit the strings' inline buffer, and for one of the longest words there are,
+// which is what the loader's bound on a list's memory (kMostBytesPerEntry) takes for every entry.
+// Each measurement runs in a fresh child process (this program started again in a child mode),
+// since a process's peak never goes down; the child reports its own high-water mark (VmHWM), which
+// a fork or exec cannot inflate.
 #include "bench_support.h"
 #include "list/adjectives.h"
 
@@ -88,11 +90,29 @@ TChildResult RunChild(const std::string& file) {
     return result;
 }
 
+// Lines of 15 characters of four bytes each, the most bytes a word can have: each word takes a
+// heap block of its own.
+void WriteLongestWords(const std::filesystem::path& file, std::size_t entries) {
+    std::string line;
+    for (int i = 0; i < 15; ++i) {
+        line += "\xF0\x9F\x98\x80";
+    }
+    line += "RR\n";
+    std::ofstream out(file, std::ios::binary);
+    for (std::size_t i = 0; i < entries; ++i) {
+        out << line;
+    }
+}
+
 void BM_PeakRssPerEntry(benchmark::State& state) {
     const auto entries = static_cast<std::size_t>(state.range(0));
     TScratchDir dir;
     const auto file = dir.Path() / "adjektive.txt";
-    WriteRealisticList(file, entries, 4711);
+    if (state.range(1) != 0) {
+        WriteLongestWords(file, entries);
+    } else {
+        WriteRealisticList(file, entries, 4711);
+    }
     TChildResult empty;
     TChildResult loaded;
     for (auto _ : state) {
@@ -103,13 +123,19 @@ void BM_PeakRssPerEntry(benchmark::State& state) {
         state.SkipWithError("the loader lost lines");
         return;
     }
+
     state.counters["empty_MB"] = static_cast<double>(empty.peak) / 1e6;
     state.counters["loaded_MB"] = static_cast<double>(loaded.peak) / 1e6;
     state.counters["bytes_per_entry"] =
         static_cast<double>(loaded.peak - empty.peak) / static_cast<double>(entries);
 }
 
-BENCHMARK(BM_PeakRssPerEntry)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakRssPerEntry)
+    ->ArgNames({"entries", "longest"})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gradung::bench

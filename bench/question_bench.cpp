@@ -4,6 +4,7 @@
 // that follows each question is not timed.
 #include "bench_support.h"
 #include "gradung_u1.h"
+#include "list_lines.h"
 #include "when_modal.h"
 
 #include <QAction>
@@ -28,14 +29,6 @@ namespace {
 using test::WhenModal;
 using TClock = std::chrono::steady_clock;
 
-std::string PaddedLine(const TAdjective& entry) {
-    std::size_t chars = 0;
-    for (unsigned char c : entry.Positive) {
-        chars += (c & 0xC0) != 0x80;
-    }
-    return entry.Positive + std::string(15 - std::min<std::size_t>(chars, 15), ' ') + entry.Code;
-}
-
 // The window started in a folder of its own beside a list, with a test of `questions` questions.
 // The benchmarks leave one question over, so that no end-of-test box opens.
 class TQuiz {
@@ -44,7 +37,7 @@ public:
         {
             std::ofstream out(dir_.Path() / "adjektive.txt", std::ios::binary);
             for (const TAdjective& entry : list) {
-                out << PaddedLine(entry) << "\r\n";
+                out << test::ListLine(entry.Positive, entry.Code) << "\r\n";
             }
         }
         const QString previous = QDir::currentPath();

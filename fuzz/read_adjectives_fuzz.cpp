@@ -1,8 +1,9 @@
 // The word-list file is the program's untrusted input: any bytes at all must load without a
-// crash, a hang or a sanitizer report, and give the entries the file format defines. The plain
-// in-memory reading of the format that the loader tests use checks each entry, so a fault in the
-// loader's buffering or line splitting shows even when it does not crash. The findings, read
-// alongside, must name lines in order and mark exactly the entries the quiz cannot ask.
+// crash, a hang or a sanitizer report, and give the entries the file format defines, in whichever
+// encoding the bytes are taken to be. The plain in-memory reading of the format and of the
+// encodings that the loader tests use checks each entry, so a fault in the loader's buffering,
+// conversion or line splitting shows even when it does not crash. The findings, read alongside,
+// must name lines in order and mark exactly the entries the quiz cannot ask.
 #include "list/adjectives.h"
 #include "list_model.h"
 #include "platform/runtime.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
 
     const auto expected =
-        gradung::ExpectedEntries(std::string_view(reinterpret_cast<const char*>(data), size));
+        gradung::ExpectedFileEntries(std::string_view(reinterpret_cast<const char*>(data), size));
     if (list.size() != expected.size()) {
         std::abort();
     }
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (list[i].Positive != expected[i].Positive || list[i].Code != expected[i].Code) {
             std::abort();
         }
-        unaskable += list[i].Positive.empty() || !gradung::IsClassCode(list[i].Code);
+        unaskable +=
+            !gradung::IsAskableWord(list[i].Positive) || !gradung::IsClassCode(list[i].Code);
     }
     if (neverAsked != unaskable) {
         std::abort();

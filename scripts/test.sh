@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Builds the program and every test suite (debug, warnings as errors) and runs them all, also as
-# Windows programs under wine (scripts/windows-test.sh; the first run on a machine builds the Qt
-# for Windows). CTest's summary comes last.
+# Builds the program and every test suite (debug, warnings as errors) and runs them all: first the
+# Linux suites, whose results show within a minute or two, then the same program and its tests as
+# Windows programs under wine (scripts/windows-test.sh, which installs what it needs itself; the
+# first run on a machine builds the Qt for Windows, which takes far longer). Each lane runs
+# whatever the other gives; the script fails where either fails, and names which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_TEST_PACKAGES[@]}" \
-    "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_RUN_PACKAGES[@]}"
+ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_TEST_PACKAGES[@]}"
 
-# The program and its tests, cross-compiled for Windows and run under wine.
-bash scripts/windows-test.sh
+failed=()
+if ! (cmake --preset dev >/dev/null && cmake --build --preset dev && ctest --preset dev); then
+    failed+=("the Linux suites")
+fi
+if ! bash scripts/windows-test.sh; then
+    failed+=("the Windows lane")
+fi
 
-cmake --preset dev >/dev/null
-cmake --build --preset dev
-ctest --preset dev
+if ((${#failed[@]} > 0)); then
+    printf 'FAILED: %s\n' "${failed[@]}" >&2
+    exit 1
+fi
+echo "Both lanes passed: the Linux suites and the Windows lane."

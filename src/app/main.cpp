@@ -1,7 +1,8 @@
 // Program entry: the application object, the one main window, the event loop.
+#include "design_font.h"
 #include "gradung_u1.h"
 #include "icon_files.h"
-#include "shell.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,14 @@
 #include "list/adjectives.h"
 
+#include "platform/encoding.h"
 #include "platform/file.h"
 #include "platform/runtime.h"
+#include "platform/system.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -15,9 +18,11 @@ namespace gradung {
 namespace {
 
 constexpr int32_t kWordField = 15; // characters
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // No character takes more than four bytes, so this many bytes hold the first 16 characters:
-// enough to cut the word field and to tell whether the line is longer than it.
-constexpr size_t kHeadBytes = 4 * (kWordField + 1);
+// enough to cut the word field and to tell whether the line is longer than it, also behind the
+// byte-order mark that the first line may begin with.
+constexpr size_t kHeadBytes = 4 * (kWordField + 1) + kByteOrderMark.size();
 
 constexpr char kCtrlZ = '\x1A';
 
@@ -30,6 +35,19 @@ bool IsAscii(const std::string& s) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Whether s holds a byte below 0x20 or a 0x7F: for ASCII text, a control character. Without an
+// early exit the compiler takes many bytes at a time.
+bool HasAsciiControl(const std::string& s) {
+    unsigned char lowest = 0xFF;
+    unsigned char deletes = 0;
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        lowest = std::min(lowest, byte);
+        deletes |= static_cast<unsigned char>(byte == 0x7F);
+    }
+    return lowest < 0x20 || deletes != 0;
+}
+
 bool IsAsciiTrimChar(char c) {
     return static_cast<unsigned char>(c) <= 0x20 || c == '\x7F';
 }
@@ -38,31 +56,155 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-// The entries the file holds: its runs of bytes other than CR and LF before the first Ctrl-Z.
-// Empty lines count for nothing, so a file of line ends alone reserves nothing.
-size_t CountEntries(TInputFile& input, std::vector<char>& buffer) {
-    size_t entries = 0;
-    bool afterLineEnd = true; // the file's start counts as one
-    for (;;) {
-        const size_t got = input.ReadQuietly(buffer.data(), buffer.size());
-        if (got == 0) {
-            return entries;
+// Counts the entries of a text that comes in pieces: its runs of bytes other than CR and LF before
+// the first Ctrl-Z, but for a first line of a byte-order mark alone, which the parser drops. Empty
+// lines count for nothing, so a text of line ends alone reserves nothing.
+class TEntryCount {
+public:
+    // Counts the entries of the next size bytes; returns how many of them come before a Ctrl-Z,
+    // all where none does. After a Ctrl-Z it takes nothing.
+    size_t Feed(const char* data, size_t size) {
+        if (ended_) {
+            return 0;
         }
-        const char* const data = buffer.data();
-        const auto* const ctrlZ = static_cast<const char*>(std::memchr(data, kCtrlZ, got));
-        const size_t size = ctrlZ != nullptr ? static_cast<size_t>(ctrlZ - data) : got;
-        if (size > 0) {
-            // A line starts wherever a byte that ends none follows one that does.
-            entries += afterLineEnd && !IsLineEnd(data[0]);
-            for (size_t i = 1; i < size; ++i) {
-                entries += static_cast<size_t>(IsLineEnd(data[i - 1]) && !IsLineEnd(data[i]));
+        const auto* const ctrlZ = static_cast<const char*>(std::memchr(data, kCtrlZ, size));
+        ended_ = ctrlZ != nullptr;
+        const size_t text = ended_ ? static_cast<size_t>(ctrlZ - data) : size;
+        for (size_t i = 0;
+             i < text && !firstLineEnded_ && firstLine_.size() <= kByteOrderMark.size(); ++i) {
+            firstLineEnded_ = IsLineEnd(data[i]);
+            if (!firstLineEnded_) {
+                firstLine_ += data[i];
             }
-            afterLineEnd = IsLineEnd(data[size - 1]);
         }
-        if (ctrlZ != nullptr) {
-            return entries;
+        if (text > 0) {
+            // A line starts wherever a byte that ends none follows one that does. Counted in a
+            // local, which the bytes cannot alias, the loop keeps its count in a register.
+            uint64_t entries = afterLineEnd_ && !IsLineEnd(data[0]);
+            for (size_t i = 1; i < text; ++i) {
+                entries += static_cast<uint64_t>(IsLineEnd(data[i - 1]) && !IsLineEnd(data[i]));
+            }
+            entries_ += entries;
+            afterLineEnd_ = IsLineEnd(data[text - 1]);
+        }
+        return text;
+    }
+
+    bool Ended() const { return ended_; }
+
+    uint64_t Entries() const { return entries_ - (firstLine_ == kByteOrderMark ? 1 : 0); }
+
+private:
+    uint64_t entries_ = 0;
+    bool afterLineEnd_ = true; // the start counts as one
+    bool ended_ = false;
+    std::string firstLine_; // its first bytes, one more than a byte-order mark has
+    bool firstLineEnded_ = false;
+};
+
+// The text of a file as UTF-8, piece by piece: its bytes as they stand where it is UTF-8,
+// converted otherwise. Quietly, a failed read ends the text as the end of the file does.
+class TTextPieces {
+public:
+    TTextPieces(TInputFile& input, TEncoding encoding, std::vector<char>& buffer, bool quietly)
+        : input_(input), encoding_(encoding), converter_(encoding), buffer_(buffer),
+          quietly_(quietly) {}
+
+    // The next piece, which may be empty; false once the text has ended.
+    bool Next(std::string_view& piece) {
+        const size_t got = quietly_ ? input_.ReadQuietly(buffer_.data(), buffer_.size())
+                                    : input_.Read(buffer_.data(), buffer_.size());
+        if (encoding_ == TEncoding::UTF8) {
+            piece = std::string_view(buffer_.data(), got);
+            return got > 0;
+        }
+        converted_.clear();
+        if (got > 0) {
+            converter_.Convert(buffer_.data(), got, converted_);
+        } else if (finished_) {
+            return false;
+        } else {
+            finished_ = true;
+            converter_.Finish(converted_);
+        }
+        piece = converted_;
+        return true;
+    }
+
+private:
+    TInputFile& input_;
+    TEncoding encoding_;
+    TUTF8Converter converter_;
+    std::vector<char>& buffer_;
+    bool quietly_;
+    std::string converted_;
+    bool finished_ = false;
+};
+
+struct TScan {
+    uint64_t entries = 0;
+    TEncoding encoding = TEncoding::UTF8;
+};
+
+// The file's encoding and the number of its entries, in a quick first pass that raises nothing.
+// UTF-8 and Windows-1252 end lines and the text with the same bytes, so their entries are counted
+// on the bytes as they stand while the encoding is told; UTF-16, told by its first two bytes, is
+// counted on its text.
+TScan Scan(TInputFile& input, std::vector<char>& buffer) {
+    TEncodingGuess guess;
+    TEntryCount count;
+    TTextPieces bytes(input, TEncoding::UTF8, buffer, true);
+    for (std::string_view piece; !count.Ended() && bytes.Next(piece);) {
+        guess.Feed(piece.data(), count.Feed(piece.data(), piece.size()));
+        const TEncoding encoding = guess.Encoding();
+        if (encoding == TEncoding::UTF16LE || encoding == TEncoding::UTF16BE) {
+            input.Rewind();
+            TEntryCount units;
+            TTextPieces text(input, encoding, buffer, true);
+            for (std::string_view converted; !units.Ended() && text.Next(converted);) {
+                units.Feed(converted.data(), converted.size());
+            }
+            return {units.Entries(), encoding};
         }
     }
+    return {count.Entries(), guess.Encoding()};
+}
+
+// n with a dot between groups of three digits, as German writes large numbers: 536.870.912.
+std::string GroupedDigits(uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), 1, '.');
+    }
+    return digits;
+}
+
+// An amount of bytes as German writes it: "60 Bytes", or with one decimal in the largest unit
+// that leaves at least 1, "1,5 kB", "659,0 MB", "32,2 GB".
+std::string SizeText(uint64_t bytes) {
+    if (bytes < 1000) {
+        return std::to_string(bytes) + (bytes == 1 ? " Byte" : " Bytes");
+    }
+    constexpr const char* kUnits[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    double value = static_cast<double>(bytes) / 1000;
+    size_t unit = 0;
+    while (value >= 999.95 && unit + 1 < std::size(kUnits)) {
+        value /= 1000;
+        ++unit;
+    }
+    const auto tenths = static_cast<uint64_t>(value * 10 + 0.5);
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " + kUnits[unit];
+}
+
+std::string TooLargeText(const std::filesystem::path& file, uint64_t entries,
+                         uint64_t memoryBudget) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    return "Die Wortliste " + PathText(file) + " ist mit " + SizeText(error ? 0 : size) +
+           " zu groß: ihre " + GroupedDigits(entries) + " Zeilen bräuchten bis zu " +
+           SizeText(entries * kMostBytesPerEntry) +
+           " Arbeitsspeicher, eine Liste darf auf diesem Computer höchstens " +
+           SizeText(memoryBudget) + " belegen.";
 }
 
 bool IsBlankOrTab(char c) {
@@ -98,14 +240,23 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 }
 
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
-// none of them can find anything, as for almost every line.
-bool Doubtful(std::string_view field, bool text, const TAdjective& entry, uint64_t lineBytes) {
+// none of them can find anything, as for almost every line. In UTF-8 text without a NUL, a word
+// can be asked unless it is empty or holds a control character.
+bool Doubtful(std::string_view field, bool text, bool control, const TAdjective& entry,
+              uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || !IsClassCode(entry.Code) || BlankBeforeLastTwo(word) ||
-           LongerThanFieldAndCode(field, lineBytes);
+    return !text || word.empty() || control || !IsClassCode(entry.Code) ||
+           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
 }
 
 } // namespace
+
+bool IsAskableWord(std::string_view word) {
+    // Most words are printable ASCII, which needs no closer look.
+    const bool printableAscii =
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= ' ' && c < '\x7F'; });
+    return !word.empty() && (printableAscii || (UTF8Valid(word) && !HasControlChar(word)));
+}
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
     if (ended_) {
@@ -149,6 +300,10 @@ void TAdjectiveParser::Finish() {
 
 void TAdjectiveParser::EndLine() {
     const uint64_t line = line_++;
+    if (line == 1 && head_.starts_with(kByteOrderMark)) {
+        head_.erase(0, kByteOrderMark.size());
+        lineBytes_ -= kByteOrderMark.size();
+    }
     if (head_.empty()) {
         return; // empty lines give no entry
     }
@@ -179,11 +334,17 @@ void TAdjectiveParser::EndLine() {
     TAdjective entry{std::move(positive),
                      field < head_.size() ? std::string(tail_, 2) : std::string("RR")};
     if (onFinding_) {
-        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL.
+        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL; and a control
+        // character in the word, which an ASCII line can only hold where its head holds one.
         const std::string_view fieldBytes(head_.data(), field);
-        const bool text = std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr &&
-                          (ascii || UTF8Valid(fieldBytes));
-        if (Doubtful(fieldBytes, text, entry, lineBytes_)) {
+        const bool asciiControl = ascii && HasAsciiControl(head_);
+        const bool text =
+            ascii ? !asciiControl || std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr
+                  : UTF8Valid(fieldBytes) &&
+                        std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr;
+        const bool control =
+            ascii ? asciiControl && HasControlChar(entry.Positive) : HasControlChar(entry.Positive);
+        if (Doubtful(fieldBytes, text, control, entry, lineBytes_)) {
             Check(line, fieldBytes, text, entry);
         }
     }
@@ -205,38 +366,47 @@ void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
         fault = TLineFault::UnknownCode;
     } else if (EndsInClassCode(word)) {
         fault = TLineFault::CodeInWord;
+    } else if (HasControlChar(word)) {
+        fault = TLineFault::ControlChar;
     } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
         fault = TLineFault::WordCut;
     } else {
         return;
     }
-    onFinding_({line, fault, word.empty() || !knownCode,
+    onFinding_({line, fault, !IsAskableWord(word) || !knownCode,
                 fault == TLineFault::UnknownCode ? entry.Code : word});
+}
+
+uint64_t ListMemoryBudget() {
+    const uint64_t memory = PhysicalMemory();
+    return memory == 0 ? std::numeric_limits<uint64_t>::max() : memory / 2;
 }
 
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     ReadAdjectives(list, file, {});
 }
 
-void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
-                    const TFindingSink& onFinding) {
+TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
+                         const TFindingSink& onFinding, uint64_t memoryBudget) {
     list.clear();
     TInputFile input(file);
     std::vector<char> buffer(64 * 1024);
-    // A quick first pass counts the entries and sizes the list once. Grown entry by entry
-    // instead, it would move every entry at each regrowth, which costs more than the pass, and its
+    // A quick first pass tells the encoding and sizes the list once. Grown entry by entry instead,
+    // the list would move every entry at each regrowth, which costs more than the pass, and its
     // peak memory at the last regrowth would be half as much again as the list.
-    list.reserve(CountEntries(input, buffer));
+    const TScan scan = Scan(input, buffer);
+    if (scan.entries > memoryBudget / kMostBytesPerEntry) {
+        throw EInOutError(TooLargeText(file, scan.entries, memoryBudget));
+    }
+    list.reserve(scan.entries);
     input.Rewind();
     TAdjectiveParser parser(list, onFinding);
-    for (;;) {
-        const size_t got = input.Read(buffer.data(), buffer.size());
-        if (got == 0 || !parser.Feed(buffer.data(), got)) {
-            break;
-        }
+    TTextPieces text(input, scan.encoding, buffer, false);
+    for (std::string_view piece; text.Next(piece) && parser.Feed(piece.data(), piece.size());) {
     }
     parser.Finish();
     input.Close();
+    return scan.encoding;
 }
 
 namespace {
@@ -254,12 +424,14 @@ std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder)
     if (IsThere(shipped)) {
         return shipped;
     }
-    const std::filesystem::path current = std::filesystem::current_path();
+    // The folder the program was started in may have been removed since the shell entered it.
     std::error_code error;
-    const std::string where =
-        std::filesystem::equivalent(current, shippedFolder, error)
-            ? "in " + PathText(current) + " nicht"
-            : "weder in " + PathText(current) + " noch in " + PathText(shippedFolder);
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    const std::string here =
+        error ? "im Startordner, den es nicht mehr gibt," : "in " + PathText(current);
+    const std::string where = !error && std::filesystem::equivalent(current, shippedFolder, error)
+                                  ? here + " nicht"
+                                  : "weder " + here + " noch in " + PathText(shippedFolder);
     throw EInOutError(std::string("Die Wortliste ") + kListName + " wurde " + where + " gefunden.");
 }
 

@@ -1,6 +1,9 @@
-// The adjective list: its entries, the loader of the word-list file, what the loader finds wrong
-// with a file's lines and how that is told to the user, and where the file is looked for.
+// The adjective list: its entries, which of them can be asked, the loader of the word-list file,
+// what the loader finds wrong with a file and its lines and how that is told to the user, and
+// where the file is looked for.
 #pragma once
+
+#include "platform/encoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,20 +32,26 @@ constexpr bool IsClassCode(std::string_view code) {
            code == "UU" || code == "UR";
 }
 
+// Whether a learner can be asked word: it is not empty, it is UTF-8 text, and it holds no control
+// character. A tab or a NUL shows as a gap that cannot be typed, and bytes that are no text show
+// as signs that no key gives.
+bool IsAskableWord(std::string_view word);
+
 // What may be wrong with a line that gives an entry. A line gets at most one finding, the first
 // kind of this order that applies: a file in another encoding explains whatever else looks odd.
 enum class TLineFault {
-    NotUtf8,     // the word field holds bytes that are no UTF-8 text, or a NUL: Latin-1, UTF-16
+    NotUtf8,     // the word field holds bytes that are no UTF-8 text, or a NUL: UTF-16 or a mix
     EmptyWord,   // the word field holds trim characters only
     UnknownCode, // the code is none of IsClassCode's
     CodeInWord,  // the word ends in a blank or tab and a class code: the code went into the word
+    ControlChar, // the word holds a control character
     WordCut,     // the line's text runs on past the word field without a blank: a longer word
 };
 
 struct TLineFinding {
     uint64_t Line = 0; // as an editor counts: from 1, empty lines included, CR LF one line end
     TLineFault Fault = TLineFault::NotUtf8;
-    bool NeverAsked = false; // the entry's word is empty or its code unknown
+    bool NeverAsked = false; // the entry's word is no IsAskableWord or its code unknown
     std::string Text;        // the code for UnknownCode, the entry's word for the other kinds
 
     bool operator==(const TLineFinding&) const = default;
@@ -51,12 +60,13 @@ struct TLineFinding {
 // Called once per line that has a finding, in file order.
 using TFindingSink = std::function<void(const TLineFinding&)>;
 
-// Turns the bytes of a word-list file into entries, appended to a list as each line ends. The
-// bytes may come in pieces of any size, split anywhere, even inside a character. A
-// line ends at LF, CR or CR LF; a Ctrl-Z byte ends the file. A line of more than 15
-// characters takes its last two bytes as the code, a shorter one gets "RR"; the positive is the
-// first 15 characters, trimmed. Memory per line stays small however long the line is. With a
-// sink, each line is also checked, and its finding, if any, goes to the sink.
+// Turns the UTF-8 text of a word list into entries, appended to a list as each line ends. The
+// text may come in pieces of any size, split anywhere, even inside a character. A byte-order mark
+// at its start is no part of the first line. A line ends at LF, CR or CR LF; a Ctrl-Z byte ends
+// the text. A line of more than 15 characters takes its last two bytes as the code, a shorter one
+// gets "RR"; the positive is the first 15 characters, trimmed. Memory per line stays small however
+// long the line is. With a sink, each line is also checked, and its finding, if any, goes to the
+// sink.
 class TAdjectiveParser {
 public:
     explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {})
@@ -85,22 +95,43 @@ private:
     bool ended_ = false;     // a Ctrl-Z was seen
 };
 
-// Replaces list with the entries of file, one per non-empty line, in file order. Throws
-// EInOutError when the file cannot be opened or read; entries read before a read error stay.
+// The most memory an entry takes, in bytes, as measured by bench/memory_bench.cpp (the peak
+// resident memory per entry of lists of 10^6 entries): 64 where the word fits the strings' inline
+// buffer of 15 bytes, and 144 where it has the 60 bytes of 15 four-byte characters, which take
+// a heap block of 80 bytes besides.
+inline constexpr uint64_t kMostBytesPerEntry = 144;
+
+// The memory the entries of a list may take: half the computer's physical memory, so that a list
+// that would drive the computer into swapping, or the system into ending the program, is refused
+// instead of read; no bound where the system does not tell its memory.
+uint64_t ListMemoryBudget();
+
+// Replaces list with the entries of file, one per non-empty line, in file order. The file is
+// UTF-8, UTF-16 or Windows-1252 as TEncodingGuess tells from its bytes before the first Ctrl-Z;
+// anything but UTF-8 is converted to it. Throws EInOutError when the file cannot be opened or
+// read, with the entries read before a read error kept, and, before it takes a single entry,
+// when its entries could take more than memoryBudget bytes at kMostBytesPerEntry each.
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = "adjektive.txt");
 
-// The same, handing each line's finding to onFinding as well.
-void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
-                    const TFindingSink& onFinding);
+// The same, handing each line's finding to onFinding as well; returns the encoding the file was
+// read in.
+TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
+                         const TFindingSink& onFinding, uint64_t memoryBudget = ListMemoryBudget());
 
-// What the user is told after loading: how many lines are never asked and how many look wrong
-// but are asked, each with the first few line numbers and reasons. Keeps only those few.
+// What the user is told after loading: that the file was converted from another encoding, how
+// many lines are never asked and how many look wrong but are asked, each with the first few line
+// numbers and reasons. Keeps only those few.
 class TListReport {
 public:
+    // The encoding the file was read in.
+    void SetEncoding(TEncoding encoding) { encoding_ = encoding; }
+
     void Add(const TLineFinding& finding);
 
-    // Whether the list had no finding at all.
-    bool Empty() const { return neverAsked_.count == 0 && askedAnyway_.count == 0; }
+    // Whether there is nothing to tell: a UTF-8 file without a finding.
+    bool Empty() const {
+        return encoding_ == TEncoding::UTF8 && neverAsked_.count == 0 && askedAnyway_.count == 0;
+    }
 
     // The German text for the explanation box, naming the file as fileName; empty when the list
     // had no finding.
@@ -111,6 +142,7 @@ private:
         uint64_t count = 0;
         std::vector<TLineFinding> first;
     };
+    TEncoding encoding_ = TEncoding::UTF8;
     TGroup neverAsked_;
     TGroup askedAnyway_;
 };

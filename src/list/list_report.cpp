@@ -1,4 +1,5 @@
-// The German text that tells the user what the loader found wrong with a word list.
+// The German text that tells the user what the loader made of a word list's encoding and found
+// wrong with its lines.
 #include "list/adjectives.h"
 #include "platform/utf8.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 // Lines named with their reason in each sentence; the rest are only counted. With two, both
 // sentences fit the explanation box's five lines even with five-digit line numbers and words of
-// 15 characters.
+// 15 characters; only after the sentence on a converted file may the last line need the scroll
+// bar.
 constexpr size_t kShown = 2;
 
 // text with what cannot be seen made visible: a tab as the tab key's sign U+21E5, in a code a
@@ -26,7 +28,7 @@ std::string Visible(const std::string& text, bool code) {
             shown += "⇥";
         } else if (byte == ' ' && code) {
             shown += "␣";
-        } else if (byte < 0x20 || byte == 0x7F || !UTF8Valid(c)) {
+        } else if (HasControlChar(c) || !UTF8Valid(c)) {
             shown += "�";
         } else {
             shown += c;
@@ -49,6 +51,8 @@ std::string Reason(const TLineFinding& finding) {
         return "unbekannter Code " + Quoted(finding.Text, true);
     case TLineFault::CodeInWord:
         return "Code im Wort: " + Quoted(finding.Text, false);
+    case TLineFault::ControlChar:
+        return "Steuerzeichen im Wort: " + Quoted(finding.Text, false);
     case TLineFault::WordCut:
         return "Wort abgeschnitten: " + Quoted(finding.Text, false);
     }
@@ -77,6 +81,21 @@ std::string Lines(uint64_t count) {
     return count == 1 ? "Eine Zeile" : std::to_string(count) + " Zeilen";
 }
 
+// The encoding as Windows' editors name it in their "Save as" box.
+const char* EncodingName(TEncoding encoding) {
+    switch (encoding) {
+    case TEncoding::UTF8:
+        return "UTF-8";
+    case TEncoding::UTF16LE:
+        return "UTF-16 LE";
+    case TEncoding::UTF16BE:
+        return "UTF-16 BE";
+    case TEncoding::Windows1252:
+        return "Windows-1252 (ANSI)";
+    }
+    return "";
+}
+
 } // namespace
 
 void TListReport::Add(const TLineFinding& finding) {
@@ -88,23 +107,26 @@ void TListReport::Add(const TLineFinding& finding) {
 }
 
 std::string TListReport::Message(const std::string& fileName) const {
+    // The first sentence names the file; those after it need not.
     std::string text;
+    const auto sentence = [&text](const std::string& words) {
+        text += (text.empty() ? "" : "\n") + words;
+    };
+    const auto of = [&text, &fileName] { return text.empty() ? " von " + fileName : ""; };
     const auto one = [](const TGroup& group) { return group.count == 1; };
+    if (encoding_ != TEncoding::UTF8) {
+        sentence(fileName + " ist nicht in UTF-8 gespeichert, sondern als " +
+                 EncodingName(encoding_) + "; sie wurde umgewandelt.");
+    }
     if (neverAsked_.count > 0) {
-        text = Lines(neverAsked_.count) + " von " + fileName +
-               (one(neverAsked_) ? " wird" : " werden") +
-               " nicht abgefragt: " + Items(neverAsked_.first, neverAsked_.count) + ".";
+        sentence(Lines(neverAsked_.count) + of() + (one(neverAsked_) ? " wird" : " werden") +
+                 " nicht abgefragt: " + Items(neverAsked_.first, neverAsked_.count) + ".");
     }
     if (askedAnyway_.count > 0) {
-        // The first sentence names the file; the second needs it only where it stands alone.
-        const std::string of = text.empty() ? " von " + fileName : "";
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += Lines(askedAnyway_.count) + of +
-                (one(askedAnyway_) ? " sieht fehlerhaft aus, wird aber abgefragt: "
-                                   : " sehen fehlerhaft aus, werden aber abgefragt: ") +
-                Items(askedAnyway_.first, askedAnyway_.count) + ".";
+        sentence(Lines(askedAnyway_.count) + of() +
+                 (one(askedAnyway_) ? " sieht fehlerhaft aus, wird aber abgefragt: "
+                                    : " sehen fehlerhaft aus, werden aber abgefragt: ") +
+                 Items(askedAnyway_.first, askedAnyway_.count) + ".");
     }
     return text;
 }

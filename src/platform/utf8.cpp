@@ -87,46 +87,75 @@ std::string UTF8Copy(const std::string& s, int32_t start, int32_t count) {
     return s.substr(begin, Skip(s, begin, count) - begin);
 }
 
+TUTF8Lead UTF8Lead(unsigned char byte) {
+    if (byte < 0x80) {
+        return {1};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {2};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        return {3, static_cast<unsigned char>(byte == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(byte == 0xED ? 0x9F : 0xBF)};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        return {4, static_cast<unsigned char>(byte == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(byte == 0xF4 ? 0x8F : 0xBF)};
+    }
+    return {};
+}
+
 bool UTF8Valid(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        if (lead < 0x80) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
         }
-        // The second byte's range rules out overlong forms (after E0, F0), surrogates (after ED)
-        // and code points above U+10FFFF (after F4); every other continuation byte is 80..BF.
-        size_t size = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            size = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            size = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            size = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const TUTF8Lead lead = UTF8Lead(static_cast<unsigned char>(s[i]));
+        if (lead.size == 0 || s.size() - i < lead.size) {
             return false;
         }
-        if (s.size() - i < size) {
-            return false;
-        }
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high) {
-            return false;
-        }
-        for (size_t k = 2; k < size; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
+        if (lead.size > 1) {
+            const auto second = static_cast<unsigned char>(s[i + 1]);
+            if (second < lead.low || second > lead.high) {
                 return false;
             }
+            for (size_t k = 2; k < lead.size; ++k) {
+                if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
+                    return false;
+                }
+            }
         }
-        i += size;
+        i += lead.size;
     }
     return true;
+}
+
+bool HasControlChar(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        // U+0080..U+009F are C2 80..C2 9F.
+        if (byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+             static_cast<unsigned char>(s[i + 1]) <= 0x9F)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendUTF8(std::string& text, char32_t c) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) {
+        text += byte(c);
+    } else if (c < 0x800) {
+        text += {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        text += {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+    } else {
+        text += {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)),
+                 byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+    }
 }
 
 std::string UTF8Trim(const std::string& s) {

@@ -3,6 +3,7 @@
 // counts as one character of its own. Positions count from 1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,26 @@ std::string UTF8Copy(const std::string& s, int32_t start, int32_t count);
 // surrogate, nothing above U+10FFFF. Stricter than the counting above, which takes any lead byte
 // with its continuation bytes for a character.
 bool UTF8Valid(std::string_view s);
+
+// Whether s holds a control character: U+0000..U+001F, U+007F..U+009F (a tab and a NUL among
+// them). A byte that is no UTF-8 is none.
+bool HasControlChar(std::string_view s);
+
+// Appends the UTF-8 form of the code point c to text. A surrogate takes the three bytes of its
+// number like any other code point, which UTF8Valid refuses: an unpaired surrogate of UTF-16 text
+// stays one character that is no UTF-8.
+void AppendUTF8(std::string& text, char32_t c);
+
+// The UTF-8 sequence a byte begins: its length in bytes, 1 for ASCII and 0 for a byte that begins
+// no well-formed sequence, and the range of its second byte, which rules out overlong forms
+// (after E0, F0), surrogates (after ED) and code points above U+10FFFF (after F4); every further
+// byte is 80..BF.
+struct TUTF8Lead {
+    size_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+TUTF8Lead UTF8Lead(unsigned char byte);
 
 // s without the trim characters at either end: U+0000..U+0020, U+007F..U+00A0, U+2007, U+200E,
 // U+200F, U+2026 and U+FEFF. Trim characters inside the text stay.

@@ -1,5 +1,6 @@
 #include "list/adjectives.h"
 #include "list_file_test.h"
+#include "list_lines.h"
 #include "platform/runtime.h"
 
 #include <cstdlib>
@@ -17,10 +18,6 @@
 #endif
 
 namespace gradung {
-
-void PrintTo(const TAdjective& entry, std::ostream* os) {
-    *os << "{\"" << entry.Positive << "\", \"" << entry.Code << "\"}";
-}
 
 namespace {
 
@@ -77,11 +74,17 @@ const LineCase kLineCases[] = {
     {"TabInsteadOfPadding", "gut\tII", {{"gut\tII", "RR"}}},
     {"LongWordIsCut", "unverhältnismäßig", {{"unverhältnismäß", "ig"}}},
     {"OnlyBlanks", "    \n\t\t\n" + Blanks(20), {{"", "RR"}, {"", "RR"}, {"", "  "}}},
-    {"ByteOrderMarkIsTrimmedButCounts", "\xEF\xBB\xBFgut\n", {{"gut", "RR"}}},
-    {"ByteOrderMarkPushesFifteenCharactersOver",
+    // The mark is no part of the first line, so a word of 15 characters keeps all of them.
+    {"ByteOrderMarkIsNoCharacter",
      "\xEF\xBB\xBF"
+     "abcdefghijklmno\n",
+     {{"abcdefghijklmno", "RR"}}},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF\r\ngut", {{"gut", "RR"}}},
+    // Anywhere else U+FEFF is a character, trimmed like the blanks.
+    {"ByteOrderMarkLaterCounts",
+     "gut\n\xEF\xBB\xBF"
      "abcdefghijklmno",
-     {{"abcdefghijklmn", "no"}}},
+     {{"gut", "RR"}, {"abcdefghijklmn", "no"}}},
     {"AllLineEndsAlike", "a\nb\r\nc\rd", {{"a", "RR"}, {"b", "RR"}, {"c", "RR"}, {"d", "RR"}}},
     {"EmptyLinesBetween", "a\r\n\r\nb\n\rc\n\n", {{"a", "RR"}, {"b", "RR"}, {"c", "RR"}}},
     {"CtrlZEndsTheFile", "a\ngut\x1Aschnell\nrund", {{"a", "RR"}, {"gut", "RR"}}},
@@ -172,7 +175,7 @@ TEST_F(ReadAdjectivesTest, ReadsAFileOfManyBlocks) {
     const int lines = 30000; // about 600 KiB, so line ends fall on block boundaries
     for (int i = 0; i < lines; ++i) {
         const std::string word = "w" + std::to_string(i);
-        text += word + Blanks(15 - word.size()) + (i % 2 ? "UU" : "RR") + "\r\n";
+        text += test::ListLine(word, i % 2 ? "UU" : "RR") + "\r\n";
     }
     TAdjectives list;
     ReadAdjectives(list, Write(text));
@@ -239,6 +242,28 @@ TEST_F(ReadAdjectivesTest, FileLockedByAnotherOpenIsAccessDenied) {
     CloseHandle(lock);
 }
 #endif
+
+// A list whose entries would not fit the memory a list may take is refused before it is read,
+// with its size and the memory it would need, and leaves the list empty; one entry less is read.
+TEST_F(ReadAdjectivesTest, ListTooLargeForTheMemoryIsRefusedBeforeItIsRead) {
+    const auto file = Write(Times(1234, "a\n"));
+    TAdjectives list{{"alt", "RR"}};
+    try {
+        ReadAdjectives(list, file, {}, 1233 * kMostBytesPerEntry);
+        ADD_FAILURE() << "read";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Wortliste " + PathText(file) +
+                      " ist mit 2,5 kB zu groß: ihre 1.234 Zeilen bräuchten bis zu 177,7 kB "
+                      "Arbeitsspeicher, eine Liste darf auf diesem Computer höchstens 177,6 kB "
+                      "belegen.");
+    }
+    EXPECT_TRUE(list.empty());
+    EXPECT_LT(list.capacity(), 1234u) << "nothing was reserved";
+
+    ReadAdjectives(list, file, {}, 1234 * kMostBytesPerEntry);
+    EXPECT_EQ(list.size(), 1234u);
+}
 
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
     Write("gut\n", "datei");

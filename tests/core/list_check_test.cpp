@@ -2,9 +2,9 @@
 // list is looked for.
 #include "list/adjectives.h"
 #include "list_file_test.h"
+#include "list_lines.h"
 #include "list_model.h"
 #include "platform/runtime.h"
-#include "platform/utf8.h"
 #include "rules/classify.h"
 
 #include <algorithm>
@@ -17,21 +17,13 @@
 
 namespace gradung {
 
-void PrintTo(const TLineFinding& f, std::ostream* os) {
-    *os << "{line " << f.Line << ", fault " << static_cast<int>(f.Fault)
-        << (f.NeverAsked ? ", never asked" : ", asked") << ", \"" << f.Text << "\"}";
-}
-
 namespace {
 
 using namespace std::string_literals;
 using Findings = std::vector<TLineFinding>;
 using enum TLineFault;
 
-// A line of the list: the word filled with blanks to 15 characters, then the code.
-std::string Padded(const std::string& word, const std::string& code) {
-    return word + std::string(static_cast<size_t>(15 - UTF8Length(word)), ' ') + code;
-}
+using test::ListLine;
 
 // The entries and findings of text, fed in pieces of the given size (0: all at once).
 std::pair<TAdjectives, Findings> Parse(const std::string& text, size_t piece = 0) {
@@ -46,9 +38,9 @@ std::pair<TAdjectives, Findings> Parse(const std::string& text, size_t piece = 0
     return {list, findings};
 }
 
-// The UTF-16 (little-endian, with its mark) form of ASCII text, as Windows editors save it.
+// The UTF-16 (little-endian) form of ASCII text without the mark that would have it converted.
 std::string Utf16(const std::string& ascii) {
-    std::string bytes = "\xFF\xFE";
+    std::string bytes;
     for (const char c : ascii) {
         bytes += {c, '\0'};
     }
@@ -67,28 +59,29 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 
 const CheckCase kCheckCases[] = {
     {"CorrectLinesHaveNone",
-     Padded("gut", "II") + "\n" + Padded("träge", "RR") + "\r\nrund\n\n" + Padded("tot", "NN") +
-         "\n" + Padded("optimal", "nR") + "\n" + Padded("außergewöhnlich", "RR") +
-         "\nunterschiedlich   RR\n" + "unterschiedlich\n" + Padded("gut", "") + "\n" +
-         Padded("gut", " II") + "\n" + Padded("blöd", "Nx"),
+     ListLine("gut", "II") + "\n" + ListLine("träge", "RR") + "\r\nrund\n\n" +
+         ListLine("tot", "NN") + "\n" + ListLine("optimal", "nR") + "\n" +
+         ListLine("außergewöhnlich", "RR") + "\nunterschiedlich   RR\n" + "unterschiedlich\n" +
+         ListLine("gut", "") + "\n" + ListLine("gut", " II") + "\n" + ListLine("blöd", "Nx"),
      {}},
     {"UnknownCodesAreNeverAsked",
-     Padded("gut", "rr") + "\n" + Padded("gut", "II  ") + "\n" + Padded("gut", "I") + "\n" +
+     ListLine("gut", "rr") + "\n" + ListLine("gut", "II  ") + "\n" + ListLine("gut", "I") + "\n" +
          "unverhältnismäßig",
      {{1, UnknownCode, true, "rr"},
       {2, UnknownCode, true, "  "},
       {3, UnknownCode, true, " I"},
       {4, UnknownCode, true, "ig"}}},
     {"EmptyWordsAreNeverAsked",
-     "   \n\t\t\n" + std::string(20, ' ') + "\n" + Padded("", "RR"),
+     "   \n\t\t\n" + std::string(20, ' ') + "\n" + ListLine("", "RR"),
      {{1, EmptyWord, true, ""},
       {2, EmptyWord, true, ""},
       {3, EmptyWord, true, ""},
       {4, EmptyWord, true, ""}}},
+    // With a tab before it, the word cannot be typed, so it is never asked.
     {"CodeInTheWordIsAskedAsPartOfIt",
-     "schnell RR\ngut\tII\nhoch  II\n" + Padded("tot NN", "NN") + "\nsehr gut\nzu XY",
+     "schnell RR\ngut\tII\nhoch  II\n" + ListLine("tot NN", "NN") + "\nsehr gut\nzu XY",
      {{1, CodeInWord, false, "schnell RR"},
-      {2, CodeInWord, false, "gut\tII"},
+      {2, CodeInWord, true, "gut\tII"},
       {3, CodeInWord, false, "hoch  II"},
       {4, CodeInWord, false, "tot NN"}}},
     {"WordRunningOnPastTheFieldIsCut",
@@ -97,30 +90,40 @@ const CheckCase kCheckCases[] = {
      {{1, WordCut, false, "unverhältnismäß"},
       {2, WordCut, false, "abcdefghijklmnR"},
       {3, WordCut, false, "außergewöhnlic"}}},
-    {"Latin1WordsAreAskedButCannotBeAnswered",
+    // Bytes that are no UTF-8 in text that is (the loader converts a file of them alone).
+    {"WordsThatAreNoUtf8AreNeverAsked",
      "tr\xE4ge          RR\nschnell\n\xFC"
-     "bel",
-     {{1, NotUtf8, false, "tr\xE4ge"},
-      {3, NotUtf8, false,
+     "bel\n" +
+         ListLine("gut\0"s, "RR"),
+     {{1, NotUtf8, true, "tr\xE4ge"},
+      {3, NotUtf8, true,
        "\xFC"
-       "bel"}}},
-    // Every second byte a NUL: the CR and the LF of each line end come apart, with a NUL between.
-    {"Utf16",
-     Utf16(Padded("gut", "II") + "\r\nrund"),
-     {{1, NotUtf8, true, "\xFF\xFEg\0u\0t"s},
-      {2, NotUtf8, true, ""},
-      {3, NotUtf8, false, "r\0u\0n\0d"s}}},
+       "bel"},
+      {4, NotUtf8, false, "gut"}}},
+    // UTF-16 without its mark, which the loader takes as it stands: every second byte a NUL, so
+    // the CR and the LF of each line end come apart, with a NUL between.
+    {"Utf16WithoutMark",
+     Utf16(ListLine("gut", "II") + "\r\nrund"),
+     {{1, NotUtf8, true, "g\0u\0t"s}, {2, NotUtf8, true, ""}, {3, NotUtf8, true, "r\0u\0n\0d"s}}},
     {"LoneNul", "gut\n\0\n"s, {{2, NotUtf8, true, ""}}},
+    // A tab or another control character inside the word would show as a gap or as nothing.
+    {"ControlCharactersAreNeverAsked",
+     "sehr\tgut\nsch\x01nell\n" + ListLine("sch\x7Fnell", "RR") + "\nsch\xC2\x85nell\n" +
+         ListLine("\tgut\x7F", "RR"),
+     {{1, ControlChar, true, "sehr\tgut"},
+      {2, ControlChar, true, "sch\x01nell"},
+      {3, ControlChar, true, "sch\x7Fnell"},
+      {4, ControlChar, true, "sch\xC2\x85nell"}}},
     {"CountsLinesAsAnEditorDoes",
-     "a\r\n" + Padded("b", "xx") + "\n\n" + Padded("c", "xx") + "\r" + Padded("d", "xx") + "\n\r" +
-         Padded("e", "xx") + "\r\n\r\n" + Padded("f", "xx"),
+     "a\r\n" + ListLine("b", "xx") + "\n\n" + ListLine("c", "xx") + "\r" + ListLine("d", "xx") +
+         "\n\r" + ListLine("e", "xx") + "\r\n\r\n" + ListLine("f", "xx"),
      {{2, UnknownCode, true, "xx"},
       {4, UnknownCode, true, "xx"},
       {5, UnknownCode, true, "xx"},
       {7, UnknownCode, true, "xx"},
       {9, UnknownCode, true, "xx"}}},
     {"NothingAfterCtrlZ",
-     Padded("a", "xx") + "\n\x1A" + Padded("b", "xx"),
+     ListLine("a", "xx") + "\n\x1A" + ListLine("b", "xx"),
      {{1, UnknownCode, true, "xx"}}},
 };
 
@@ -148,15 +151,41 @@ using ReadWithFindings = ListFileTest;
 TEST_F(ReadWithFindings, NumbersLinesAcrossTheFilesBlocks) {
     std::string text;
     for (int i = 0; i < 20000; ++i) {
-        text += Padded("schnell", "RR") + (i % 2 ? "\r\n" : "\n");
+        text += ListLine("schnell", "RR") + (i % 2 ? "\r\n" : "\n");
     }
-    text += "\r\n" + Padded("gut", "rr") + "\n";
+    text += "\r\n" + ListLine("gut", "rr") + "\n";
     TAdjectives list;
     Findings findings;
     ReadAdjectives(list, Write(text), [&](const TLineFinding& f) { findings.push_back(f); });
     EXPECT_EQ(list.size(), 20001u);
     EXPECT_EQ(findings, (Findings{{20002, UnknownCode, true, "rr"}}));
 }
+
+struct AskableCase {
+    std::string word;
+    bool askable;
+};
+
+void PrintTo(const AskableCase& c, std::ostream* os) {
+    *os << '"' << c.word << '"';
+}
+
+class AskableWord : public testing::TestWithParam<AskableCase> {};
+
+TEST_P(AskableWord, IsUtf8TextWithoutControlCharacters) {
+    EXPECT_EQ(IsAskableWord(GetParam().word), GetParam().askable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, AskableWord,
+    testing::Values(AskableCase{"schnell", true}, AskableCase{"sehr gut", true},
+                    AskableCase{"süß", true}, AskableCase{"\xC3\xA4\xC2\xA0\xE2\x82\xAC", true},
+                    AskableCase{"\xF0\x9F\x98\x80", true}, AskableCase{"", false},
+                    AskableCase{"sch\tnell", false}, AskableCase{"sch\0nell"s, false},
+                    AskableCase{"schnell\x1F", false}, AskableCase{"sch\x7Fnell", false},
+                    AskableCase{"sch\xC2\x80nell", false}, AskableCase{"sch\xC2\x9Fnell", false},
+                    AskableCase{"tr\xE4ge", false}, AskableCase{"s\xC3\xBC\xC3", false},
+                    AskableCase{"\xED\xA0\xBDx", false}, AskableCase{"\xFF", false}));
 
 // The list's own table of codes must agree with the rules: a code is known exactly when some
 // category takes an entry with it.
@@ -165,12 +194,9 @@ TEST(ClassCode, IsKnownExactlyWhenSomeCategoryTakesIt) {
         for (int second = 0; second < 256; ++second) {
             const TAdjective entry{"schnell",
                                    {static_cast<char>(first), static_cast<char>(second)}};
-            bool fits = false;
             int32_t kind = 0;
             std::string ending;
-            for (int32_t category = 0; category < 8 && !fits; ++category) {
-                fits = FitsCategory(category, entry, false, kind, ending);
-            }
+            const bool fits = FittingCategory(entry, false, kind, ending) >= 0;
             ASSERT_EQ(IsClassCode(entry.Code), fits) << "code " << first << " " << second;
         }
     }
@@ -180,6 +206,7 @@ struct ReportCase {
     const char* name;
     Findings findings;
     std::string message;
+    TEncoding encoding = TEncoding::UTF8;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) {
@@ -190,10 +217,12 @@ class ListReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ListReport, TellsWhatIsNotAskedAndWhatLooksWrong) {
     TListReport report;
+    report.SetEncoding(GetParam().encoding);
     for (const TLineFinding& finding : GetParam().findings) {
         report.Add(finding);
     }
     EXPECT_EQ(report.Message("adjektive.txt"), GetParam().message);
+    EXPECT_EQ(report.Empty(), GetParam().message.empty());
 }
 
 const TLineFinding kUnknown{4, UnknownCode, true, "rr"};
@@ -201,7 +230,8 @@ const TLineFinding kEmpty{2, EmptyWord, true, ""};
 const TLineFinding kForeign{9, NotUtf8, true, ""};
 const TLineFinding kCodeInWord{6, CodeInWord, false, "schnell RR"};
 const TLineFinding kCut{7, WordCut, false, "unverhältnismäß"};
-const TLineFinding kLatin1{3, NotUtf8, false, "tr\xE4ge"};
+const TLineFinding kPaddedNul{3, NotUtf8, false, "gut"};
+const TLineFinding kTab{5, ControlChar, true, "sehr\tgut"};
 
 INSTANTIATE_TEST_SUITE_P(
     Findings, ListReport,
@@ -226,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 Zeilen sehen fehlerhaft aus, werden aber abgefragt: Zeile 6 (Code im Wort: "
                    "„schnell RR“) und Zeile 7 (Wort abgeschnitten: „unverhältnismäß“)."},
         ReportCase{"OnlyAsked",
-                   {kLatin1, kCodeInWord, kCut, kCut},
+                   {kPaddedNul, kCodeInWord, kCut, kCut},
                    "4 Zeilen von adjektive.txt sehen fehlerhaft aus, werden aber abgefragt: "
                    "Zeile 3 (kein UTF-8), Zeile 6 (Code im Wort: „schnell RR“) und 2 weitere."},
         ReportCase{
@@ -246,7 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"BrokenBytesShown",
                    {{3, UnknownCode, true, "\x82\xAC"}},
                    "Eine Zeile von adjektive.txt wird nicht abgefragt: Zeile 3 (unbekannter Code "
-                   "„��“)."}),
+                   "„��“)."},
+        ReportCase{"ControlCharacterShown",
+                   {kTab, {6, ControlChar, true, "sch\xC2\x85nell"}},
+                   "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 5 (Steuerzeichen im "
+                   "Wort: „sehr⇥gut“) und Zeile 6 (Steuerzeichen im Wort: „sch�nell“)."},
+        // The sentence on the encoding comes first and names the file; the rest need not.
+        ReportCase{"Converted",
+                   {},
+                   "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als Windows-1252 (ANSI); "
+                   "sie wurde umgewandelt.",
+                   TEncoding::Windows1252},
+        ReportCase{"ConvertedWithFindings",
+                   {kUnknown, kCodeInWord},
+                   "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als UTF-16 LE; sie "
+                   "wurde umgewandelt.\nEine Zeile wird nicht abgefragt: Zeile 4 (unbekannter Code "
+                   "„rr“).\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile 6 (Code im "
+                   "Wort: „schnell RR“).",
+                   TEncoding::UTF16LE},
+        ReportCase{
+            "ConvertedFromBigEndian",
+            {kCut},
+            "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als UTF-16 BE; sie "
+            "wurde umgewandelt.\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile "
+            "7 (Wort abgeschnitten: „unverhältnismäß“).",
+            TEncoding::UTF16BE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Started in a folder of its own, "hier", with the installation's folder, "installiert", beside it.
@@ -313,6 +367,21 @@ TEST_F(FindList, NowhereNamesTheFileAndBothFolders) {
     EXPECT_EQ(NotFound(std::filesystem::current_path()),
               "Die Wortliste adjektive.txt wurde in " + here + " nicht gefunden.");
 }
+
+#ifndef _WIN32
+// Windows removes no folder that a process works in; elsewhere the shell that started the program
+// may have left it behind.
+TEST_F(FindList, RemovedStartFolderIsNamedAsSuch) {
+    std::filesystem::create_directory("weg");
+    std::filesystem::current_path("weg");
+    std::filesystem::remove(dir_ / "hier" / "weg");
+    EXPECT_EQ(NotFound(Shipped()), "Die Wortliste adjektive.txt wurde weder im Startordner, den es "
+                                   "nicht mehr gibt, noch in " +
+                                       PathText(Shipped()) + " gefunden.");
+    Write("rund\n", "installiert/adjektive.txt");
+    EXPECT_EQ(FindAdjectives(Shipped()), Shipped() / "adjektive.txt");
+}
+#endif
 
 } // namespace
 } // namespace gradung

@@ -1,14 +1,27 @@
 // A fixture for tests that read list files: each test gets a folder of its own (so the suites can
-// run side by side) and writes its files into it.
+// run side by side) and writes its files into it. With it, readable entries and findings in
+// failure messages.
 #pragma once
+
+#include "list/adjectives.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
 namespace gradung {
+
+inline void PrintTo(const TAdjective& entry, std::ostream* os) {
+    *os << "{\"" << entry.Positive << "\", \"" << entry.Code << "\"}";
+}
+
+inline void PrintTo(const TLineFinding& f, std::ostream* os) {
+    *os << "{line " << f.Line << ", fault " << static_cast<int>(f.Fault)
+        << (f.NeverAsked ? ", never asked" : ", asked") << ", \"" << f.Text << "\"}";
+}
 
 class ListFileTest : public testing::Test {
 protected:

@@ -1,13 +1,19 @@
 // The window against trouble from outside: a whole test on the shipped list (the sanitizer build
-// runs this too), a list file that goes away or changes while the program runs, and list paths
-// that are no readable file.
+// runs this too), a list file that goes away or changes while the program runs, list paths that
+// are no readable file, and a pasted text far too long for a box.
 #include "support.h"
+#include "when_modal.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -146,9 +152,7 @@ TEST_P(UnreadableList, ShowsTheErrorBoxAndTheWindowStillWorks) {
     ASSERT_TRUE(folder.isValid());
     GetParam().make(ListPath());
     const BoxSeen error = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
-    EXPECT_EQ(error.text, QString::fromUtf8(GetParam().message) +
-                              QStringLiteral(".\n\nPress OK to ignore and risk data corruption.\n"
-                                             "Press Abort to kill the program."));
+    EXPECT_EQ(error.text, QString::fromUtf8(GetParam().message) + u'.' + kErrorTail);
     EXPECT_EQ(error.icon, QMessageBox::Critical);
 
     const BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
@@ -183,6 +187,61 @@ TEST_F(FaultTest, HiddenArticleFieldGathersNothing) {
     }
     EXPECT_FALSE(Edit("edArticle")->isVisible());
     EXPECT_EQ(Edit("edArticle")->text(), QString());
+}
+
+// A megabyte pasted into the number box: the error box quotes it cut in its middle, keeping the
+// wording around it, and fits the screen with its buttons; no piece of it that a line cannot break
+// (a box breaks at blanks and after an ellipsis) is wider than the label that shows it, which
+// would clip it.
+TEST_F(FaultTest, ErrorBoxCutsAPastedMegabyteToFitTheScreen) {
+    Start({ListLine("gut", "II")});
+    const QString pasted(1000 * 1000, u'7');
+    QString text;
+    int widestWord = 0;
+    int labelWidth = 0;
+    QRect screen;
+    std::vector<QRect> shown; // the box and its buttons, on the screen
+    WhenModal(
+        [&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->insert(pasted); // as a paste does: the edit keeps what its length allows
+            QTest::keyClick(edit, Qt::Key_Return);
+        },
+        [&] {
+            WhenModal(
+                [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_NE(box, nullptr);
+                    text = box->text();
+                    screen = box->screen()->availableGeometry();
+                    for (const QLabel* label : box->findChildren<QLabel*>()) {
+                        if (label->text() != text)
+                            continue;
+                        labelWidth = label->width();
+                        for (const QString& word :
+                             text.split(QRegularExpression(QStringLiteral("\\s|(?<=…)"))))
+                            widestWord =
+                                std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
+                    }
+                    shown.push_back(box->frameGeometry());
+                    for (const QAbstractButton* button : box->buttons())
+                        shown.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    box->button(QMessageBox::Ok)->click();
+                },
+                [this] { Choose("mSettingsQuestions"); });
+        });
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"7777"))) << text.left(20).toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("7777\" is an invalid integer.") + kErrorTail))
+        << text.right(120).toStdString();
+    EXPECT_TRUE(text.contains(u'…'));
+    EXPECT_LT(text.size(), 500);
+    EXPECT_GT(labelWidth, 0) << "the label that shows the text";
+    EXPECT_LE(widestWord, labelWidth);
+    ASSERT_EQ(shown.size(), 3u) << "the box and its two buttons";
+    for (const QRect& rect : shown)
+        EXPECT_TRUE(screen.contains(rect))
+            << rect.x() << ", " << rect.y() << " " << rect.width() << " × " << rect.height();
 }
 
 } // namespace

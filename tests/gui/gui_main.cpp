@@ -1,7 +1,9 @@
 // The runner of the window tests: one application object for all of them. Run with
-// GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test.
+// GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test, with
+// GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder.
+#include "design_font.h"
 #include "gradung_u1.h"
-#include "shell.h"
+#include "install_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,23 +30,34 @@ int AbortMissingList() {
     return 3;
 }
 
+// Reads the word list that the window would read from the current folder and prints the number of
+// its entries.
+int ReadShippedList() {
+    gradung::TAdjectives list;
+    gradung::ReadAdjectives(list, gradung::FindAdjectives(gradung::ShippedListFolder()));
+    std::printf("%zu entries\n", list.size());
+    return 0;
+}
+
 } // namespace
 
-// Run by hand, the window tests get the screen CTest gives them; the word-list suite, which
+// Run by hand, a runner gets the screen CTest gives the window tests; the word-list suite, which
 // shares this runner, places nothing.
-#ifdef GRADUNG_TEST_SCREEN
-constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
-#else
-constexpr const char* kPlatform = "offscreen";
+#ifndef GRADUNG_TEST_SCREEN
+#error "GRADUNG_TEST_SCREEN comes from the build (the screen the window tests run on)"
 #endif
+constexpr const char* kPlatform = "offscreen:configfile=" GRADUNG_TEST_SCREEN;
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
     gradung::UseDesignFont();
-    if (qEnvironmentVariable("GRADUNG_TEST_CHILD") == QLatin1String("abort-missing-list"))
+    const QString child = qEnvironmentVariable("GRADUNG_TEST_CHILD");
+    if (child == QLatin1String("abort-missing-list"))
         return AbortMissingList();
+    if (child == QLatin1String("read-shipped-list"))
+        return ReadShippedList();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,15 @@
 // The word list as the window meets it: found in the folder it starts in or else in the
-// installation's, its faulty lines told once in the explanation box, and entries without a word
-// never asked.
+// installation's, converted from the encodings Windows editors save in, its faulty lines told
+// once in the explanation box, and entries whose word cannot be asked never asked.
 #include "support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace gradung::test {
 namespace {
@@ -81,16 +84,73 @@ INSTANTIATE_TEST_SUITE_P(
                      "Code „rr“) und Zeile 5 (kein Wort).\n2 Zeilen sehen fehlerhaft aus, werden "
                      "aber abgefragt: Zeile 2 (Code im Wort: „schnell RR“) und Zeile 6 (Wort "
                      "abgeschnitten: „unverhältnismäß“)."},
-        FindingsCase{"Latin1",
+        FindingsCase{"Ansi",
                      {"tr\xE4ge          RR", "schnell"},
-                     "Eine Zeile von adjektive.txt sieht fehlerhaft aus, wird aber abgefragt: "
-                     "Zeile 1 (kein UTF-8)."}),
+                     "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als Windows-1252 "
+                     "(ANSI); sie wurde umgewandelt."},
+        FindingsCase{"AnsiWithFindings",
+                     {"tr\xE4ge          RR", "s\xFC\xDF\tRR"},
+                     "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als Windows-1252 "
+                     "(ANSI); sie wurde umgewandelt.\nEine Zeile wird nicht abgefragt: Zeile 2 "
+                     "(Code im Wort: „süß⇥RR“)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each form of a line without a word: blanks, tabs, a NUL, a padded code, a no-break space.
-class EmptyWord : public ListFile, public testing::WithParamInterface<std::string> {};
+// Saved by Notepad as "Unicode": the window asks the words, not their bytes.
+TEST_F(ListFile, Utf16ListIsAskedAsItsText) {
+    {
+        std::ofstream list(std::filesystem::path(folder.path().toStdString()) / "adjektive.txt",
+                           std::ios::binary);
+        list << "\xFF\xFE";
+        for (const QChar c : QString::fromStdString(ListLine("prüde", "RR") + "\r\n"))
+            list << static_cast<char>(c.unicode() & 0xFF) << static_cast<char>(c.unicode() >> 8);
+    }
+    StartWithoutList(); // its folder holds the list just written
+    EXPECT_EQ(Explanation(), QStringLiteral("adjektive.txt ist nicht in UTF-8 gespeichert, sondern "
+                                            "als UTF-16 LE; sie wurde umgewandelt."));
+    Ask();
+    EXPECT_EQ(Edit("edPos")->text(), QStringLiteral("prüde"));
+    Answer(QStringLiteral("prüder"), QStringLiteral("am prüdesten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+}
 
-TEST_P(EmptyWord, IsNeverAsked) {
+#ifndef _WIN32
+// Linux names files by bytes, which need not be UTF-8 (here Latin-1): an installation in such a
+// folder must still find the list beside its program. The runner is copied there and, as a child,
+// reads the list as the window looks for it.
+TEST_F(ListFile, InstallationInAFolderWhoseNameIsNoUtf8FindsItsList) {
+    const std::filesystem::path root =
+        std::filesystem::path(folder.path().toStdString()) / "Programme f\xFCr Sch\xFCler";
+    // Qt cannot name the folder, so the temporary folder would not go with it.
+    const struct Removal {
+        const std::filesystem::path& root;
+        ~Removal() { std::filesystem::remove_all(root); }
+    } removal{root};
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "share" / "gradung");
+    std::filesystem::create_directory(root / "leer");
+    std::filesystem::copy_file("/proc/self/exe", root / "bin" / "gradung_gui_tests");
+    std::ofstream(root / "share" / "gradung" / "adjektive.txt") << "rund\nschnell\n";
+
+    const std::string command = "cd '" + (root / "leer").string() +
+                                "' && GRADUNG_TEST_CHILD=read-shipped-list '" +
+                                (root / "bin" / "gradung_gui_tests").string() + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, child) != nullptr)
+        output += buffer;
+    EXPECT_EQ(pclose(child), 0) << output;
+    EXPECT_EQ(output, "2 entries\n");
+}
+#endif
+
+// Each form of a line whose word cannot be asked: blanks, tabs, a NUL, a padded code and a
+// no-break space give none; a tab, another control character or bytes that are no UTF-8 (beside
+// UTF-8, so that the list is not converted) stand in it.
+class UnaskableWord : public ListFile, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnaskableWord, IsNeverAsked) {
     const std::string& empty = GetParam();
     Start({empty, empty, ListLine("schnell", "RR"), empty});
     Ask();
@@ -102,8 +162,10 @@ TEST_P(EmptyWord, IsNeverAsked) {
     EXPECT_FALSE(Button()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, EmptyWord,
-                         testing::Values("    "s, "\t\t"s, "\0"s, ListLine("", "RR"), "\xC2\xA0"s),
+INSTANTIATE_TEST_SUITE_P(Lines, UnaskableWord,
+                         testing::Values("    "s, "\t\t"s, "\0"s, ListLine("", "RR"), "\xC2\xA0"s,
+                                         "sch\tnell"s, "sch\0nell"s, "sch\x01nell"s,
+                                         "tr\xE4ge s\xC3\xBC\xC3\x9F"s),
                          [](const auto& info) { return "Form" + std::to_string(info.index); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window on screens of any size and scale, beside another instance, and in a dark theme.
 // The runs on a small and on a scaled screen are test entries of their own (see CMakeLists.txt).
-#include "shell.h"
+#include "design_scale.h"
+#include "placement.h"
 #include "support.h"
 
 #include <QApplication>

@@ -17,11 +17,6 @@
 
 namespace gradung::test {
 
-std::string ListLine(const std::string& word, const std::string& code) {
-    const auto length = QString::fromStdString(word).size();
-    return word + std::string(length < 15 ? 15 - length : 0, ' ') + code;
-}
-
 BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action) {
     BoxSeen seen;
     WhenModal(

@@ -1,8 +1,10 @@
 // What the window tests share: a word list in a folder of its own, the window started in it, and
-// the driving of modal boxes.
+// the driving of modal boxes; with them the word list's lines and the boxes' texts.
 #pragma once
 
+#include "box_texts.h"
 #include "gradung_u1.h"
+#include "list_lines.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -26,18 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace gradung::test {
-
-// What the boxes at the end of a test say: after its last answer, and where no word is left.
-inline const QString kTestEnded = QStringLiteral("Alle Fragen sind beantwortet. Ende des Tests.");
-inline const QString kNoneLeft =
-    QStringLiteral("Es sind keine passenden Adjektive mehr übrig. Ende des Tests.");
-
-// What the standard error box puts after the message.
-inline const QString kErrorTail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-
-// A line of the word list: the word filled with blanks to 15 characters, then the code.
-std::string ListLine(const std::string& word, const std::string& code);
 
 // What a message box showed, and that it was there at all.
 struct BoxSeen {

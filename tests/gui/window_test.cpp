@@ -1,6 +1,6 @@
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
-#include "shell.h"
+#include "design_font.h"
 #include "support.h"
 
 #include <QAccessible>

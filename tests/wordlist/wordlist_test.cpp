@@ -2,6 +2,7 @@
 // keeps the column format and holds the frequent words; the program's own loader and rules give
 // for every word of the table its standard forms, and none that the table does not permit; and a
 // German spelling dictionary knows every form the program accepts for a word of the list.
+#include "list_lines.h"
 #include "platform/utf8.h"
 #include "rules/classify.h"
 #include "shipped_list.h"
@@ -31,7 +32,7 @@ extern char** environ;
 namespace gradung::wordlist {
 namespace {
 
-constexpr int32_t kFieldWidth = 15;
+using test::kWordFieldWidth;
 const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
 
 // The order a German reader expects: umlauts sort as their base letters and ß as ss, case is
@@ -73,8 +74,8 @@ TEST(ShippedWordList, KeepsTheColumnFormat) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": \"" + line + "\"");
-        ASSERT_EQ(UTF8Length(line), kFieldWidth + 2);
-        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        ASSERT_EQ(UTF8Length(line), kWordFieldWidth + 2);
+        const std::string field = UTF8Copy(line, 1, kWordFieldWidth);
         const std::string word = field.substr(0, field.find(' '));
         EXPECT_FALSE(word.empty());
         EXPECT_EQ(field.find_first_not_of(' ', word.size()), std::string::npos)
@@ -108,7 +109,7 @@ TEST(ShippedWordList, LoadsAsWritten) {
     ASSERT_EQ(list.size(), lines.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& line = lines[i];
-        const std::string field = UTF8Copy(line, 1, kFieldWidth);
+        const std::string field = UTF8Copy(line, 1, kWordFieldWidth);
         EXPECT_EQ(list[i].Positive, field.substr(0, field.find(' '))) << "line " << i + 1;
         EXPECT_EQ(list[i].Code, line.substr(line.size() - 2)) << "line " << i + 1;
     }
@@ -187,7 +188,7 @@ TEST(ShippedWordList, HoldsTheFrequentWordsEachWithAGoldenRow) {
         }
         EXPECT_FALSE(row.code.empty())
             << "golden row for a word missing from the list: " << positive;
-        if (row.core && UTF8Length(positive) > kFieldWidth) {
+        if (row.core && UTF8Length(positive) > kWordFieldWidth) {
             tooLong.push_back(positive);
         } else if (row.core) {
             ADD_FAILURE() << "frequent word missing from the list: " << positive;
@@ -216,16 +217,16 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
         std::string ending;
         ClassifyEnding(entry.Positive, category, endingKind, ending);
         switch (category) {
-        case 0:
+        case Category::Regular:
             ++groups["plain"];
             break;
-        case 1:
+        case Category::EndingE:
             ++groups["-e"];
             break;
-        case 2:
+        case Category::EndingEl:
             ++groups["-el"];
             break;
-        case 3: {
+        case Category::EndingEr: {
             const std::string before = UTF8Copy(entry.Positive, UTF8Length(entry.Positive) - 3, 2);
             ++groups[before == "au" || before == "eu" ? "-er after au or eu"
                                                       : "-er after anything else"];
@@ -250,8 +251,9 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
     }
     std::cout << '\n';
 
-    for (int32_t category = 0; category <= 7; ++category) {
-        EXPECT_GE(categories[category], category == 6 ? 6 : 5) << "rule category " << category;
+    for (int32_t category = 0; category < Category::Count; ++category) {
+        EXPECT_GE(categories[category], category == Category::Irregular ? 6 : 5)
+            << "rule category " << category;
     }
     for (const char* group : {"plain", "-e", "-el", "-er after au or eu", "-er after anything else",
                               "-d", "-t", "-s", "-ß", "-x", "-z", "-au", "-ei", "-eu"}) {

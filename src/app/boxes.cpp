@@ -1,0 +1,119 @@
+#include "boxes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+namespace gradung {
+
+namespace {
+
+QString ErrorBoxTitle() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// Every box shows its text as plain text: a message can carry what the learner typed.
+QMessageBox::StandardButton RunBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+// A message of more than a box should hold, such as a pasted text that a conversion error quotes,
+// cut in its middle to its first and last characters, at most a few lines each.
+QString Cut(const QString& message) {
+    constexpr qsizetype kKept = 150;    // characters on either side of the cut
+    constexpr qsizetype kKeptLines = 4; // line breaks on either side
+    qsizetype headEnd = std::min(message.size(), kKept);
+    qsizetype tailStart = std::max(message.size() - kKept, qsizetype(0));
+    for (qsizetype i = 0, breaks = 0; i < headEnd; ++i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            headEnd = i;
+    }
+    for (qsizetype i = message.size() - 1, breaks = 0; i >= tailStart; --i) {
+        if (message[i] == u'\n' && ++breaks > kKeptLines)
+            tailStart = i + 1;
+    }
+    if (tailStart <= headEnd)
+        return message;
+    // Neither cut parts the two halves of a character beyond the basic plane.
+    if (message[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (message[tailStart].isLowSurrogate())
+        ++tailStart;
+    return message.left(headEnd) + u'…' + message.mid(tailStart);
+}
+
+// The message as a box can show it within the screen, its buttons on it: cut to what a box
+// should hold, and each word wider than widest, which a box would not break across lines but
+// make the box as wide as itself, shortened in its middle.
+QString Shortened(const QString& message, const QFontMetrics& metrics, int widest) {
+    QStringList lines = Cut(message).split(u'\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) > widest)
+                word = metrics.elidedText(word, Qt::ElideMiddle, widest);
+        }
+        line = words.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void ShowErrorBox(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), QString(),
+                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    QString text = Shortened(QString::fromStdString(message), QFontMetrics(box.font()),
+                             box.screen()->availableGeometry().width() / 2);
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                           "Press Abort to kill the program.");
+    box.setText(text);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (RunBox(box) == QMessageBox::Abort) {
+        // At once: no later step of the handler runs, and no window is shown or closed.
+        std::_Exit(0);
+    }
+}
+
+void RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) { // gradung::Exception derives from it
+        ShowErrorBox(error.what());
+    }
+}
+
+QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::string& message,
+                                       QMessageBox::Icon type,
+                                       QMessageBox::StandardButtons buttons) {
+    QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message), buttons,
+                    QApplication::activeWindow());
+    return RunBox(box);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultText) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString::fromStdString(defaultText));
+    // The program speaks German, whatever language the system's Qt would give the buttons.
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (box.exec() != QDialog::Accepted)
+        return defaultText;
+    return box.textValue().toStdString();
+}
+
+} // namespace gradung

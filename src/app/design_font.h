@@ -1,0 +1,27 @@
+// The design font and label fitting: the application takes the window's font, and a label whose
+// text the face makes wider than the layout drew it shrinks until it fits.
+#pragma once
+
+class QLabel;
+
+namespace gradung {
+
+// The window's font height in its layout ("fontHeight"), which the whole application takes.
+inline constexpr int kDesignFontHeight = -18;
+
+// Makes the window's font the application's, menus and boxes included: the layout's height and,
+// off Windows, Liberation Sans. The label widths were drawn for a face of Arial's metrics, which
+// Liberation Sans has; Linux's usual default, DejaVu Sans, is wider. Where Liberation Sans is
+// missing, fontconfig gives a face of the same metrics or the default one, and FitToDesignWidth
+// keeps the labels clear of their edits. Call before the first window is built: controls lay out
+// their text as they are built, some of them in the application's font, so a font they get later is
+// one more face to build.
+void UseDesignFont();
+
+// Keeps a label within the width the layout gives it, so that it never runs under the edit beside
+// it: where its text is more than a pixel wider (a face wider than the design's), the label's font
+// shrinks until the text fits. A face of the design's metrics leaves the label as it is. Call
+// after ScaleFromDesign, before the label takes the size of its text.
+void FitToDesignWidth(QLabel* label);
+
+} // namespace gradung

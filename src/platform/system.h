@@ -1,0 +1,16 @@
+// What the program asks the system about itself and the computer it runs on.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace gradung {
+
+// The program's own executable file, as the system names it: on Linux the bytes of its path,
+// whether or not they are UTF-8. Empty where the system cannot tell.
+std::filesystem::path ExecutablePath();
+
+// The computer's physical memory in bytes; 0 where the system cannot tell.
+uint64_t PhysicalMemory();
+
+} // namespace gradung
