@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace gradung {
 
@@ -20,12 +21,13 @@ constexpr std::array<std::string_view, 3> ParticipleEndings{"end", "ernd", "elnd
 constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", "horrend"};
 
 // Endings of participles in -t, in the order MatchEnding needs (the last match decides), and those
-// of them after which the plain -st is standard beside -est. After an unstressed -et, -ert, -elt
-// or -igt it is (am gebildetsten, am gebildetesten; am begeistertsten; am beschäftigtsten), after
-// a stressed syllable it is not (am interessiertesten, am beseeltesten, am preiswertesten).
+// of them after which the plain -st is usual and -est allowed. After an unstressed -et, -ert,
+// -elt or -igt it is (am gebildetsten, am gebildetesten; am begeistertsten; am
+// beschäftigtsten), after a stressed syllable it is not (am interessiertesten, am
+// beseeltesten, am preiswertesten).
 constexpr std::array<std::string_view, 10> ParticipleTEndings{
     "et", "ert", "elt", "igt", "iert", "eiert", "ielt", "eert", "eelt", "wert"};
-constexpr std::array<std::string_view, 5> PlainStTooAfter{"et", "ert", "elt", "igt", "eiert"};
+constexpr std::array<std::string_view, 5> PlainStUsualAfter{"et", "ert", "elt", "igt", "eiert"};
 // Words in -et and -ert whose last syllable is stressed (am konkretesten).
 constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
                                                          "inert", "konkret", "obsolet"};
@@ -68,8 +70,8 @@ bool IsParticipleInD(const std::string& positive) {
            !InList(positive, EndButNoParticiple);
 }
 
-bool PlainStAlsoAllowed(const std::string& positive) {
-    return InList(MatchEnding(positive, ParticipleTEndings), PlainStTooAfter) &&
+bool PlainStUsual(const std::string& positive) {
+    return InList(MatchEnding(positive, ParticipleTEndings), PlainStUsualAfter) &&
            !InList(positive, StressedTWords);
 }
 
@@ -97,27 +99,28 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
         }
         sSuperlative2 = sSuperlative;
     } else if (endingKind == EndingKind::Consonant) {
-        const bool stAlsoAllowed = PlainStAlsoAllowed(positive);
-        sSuperlative = positive + "est";
-        sSuperlative2 = stAlsoAllowed ? positive + "st" : sSuperlative;
+        const bool stUsual = PlainStUsual(positive);
+        sSuperlative = positive + (stUsual ? "st" : "est");
+        sSuperlative2 = positive + "est";
         sExplanation += "die auf -";
         sExplanation += ending;
         sExplanation += " enden, bekommt der Superlativ (aus Aussprachegründen) ein zusätzliches "
                         "-e- ";
         sExplanation += "und hat damit das Suffix -est. ";
-        if (stAlsoAllowed) {
-            sExplanation += "Bei diesem Adjektiv ist der regelmäßige Superlativ auch gestattet. ";
+        if (stUsual) {
+            sExplanation += "Bei einem Partizip wie diesem, dessen letzte Silbe unbetont ist, ist "
+                            "aber der regelmäßige Superlativ üblich, -est ebenfalls gestattet. ";
         }
         sExplanation += "Der Komparativ ist regelmäßig.";
     } else {
-        // Every other kind is a diphthong: -st expected, -est accepted as well.
+        // Every other kind is a diphthong: -est usual, -st allowed as well.
         sExplanation += "die auf einen Diphthong (";
         sExplanation += JoinedWords(Diphthongs, ", ");
-        sExplanation += ") enden, kann der Superlativ ein zusätzliches -e- bekommen, ";
-        sExplanation += "muss das aber nicht; er kann also das Suffix -st oder -est haben. ";
+        sExplanation += ") enden, bekommt der Superlativ meist ein zusätzliches -e-: ";
+        sExplanation += "Das Suffix -est ist üblich, -st ebenfalls gestattet. ";
         sExplanation += "Der Komparativ ist regelmäßig.";
-        sSuperlative = positive + "st";
-        sSuperlative2 = positive + "est";
+        sSuperlative = positive + "est";
+        sSuperlative2 = positive + "st";
     }
 }
 
@@ -125,6 +128,7 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
                  std::string& sSuperlative, std::string& sComparative2, std::string& sSuperlative2,
                  std::string& sExplanation) {
     const bool umlautRequired = code == "UU";
+    const bool plainFirst = code == "RU";
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
     const bool endsInE = LastChars(positive, 1) == "e";
@@ -159,12 +163,20 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
             break;
         }
     }
+    if (plainFirst) {
+        std::swap(sComparative, sComparative2);
+        std::swap(sSuperlative, sSuperlative2);
+    }
 
     sExplanation = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                    "Superlativ einen Umlaut ";
-    sExplanation += umlautRequired ? "bekommen müssen. "
-                                   : "bekommen können; die Form ohne Umlaut ist ebenfalls "
-                                     "gestattet. ";
+    if (umlautRequired) {
+        sExplanation += "bekommen müssen. ";
+    } else if (plainFirst) {
+        sExplanation += "bekommen können; üblich ist die Form ohne Umlaut. ";
+    } else {
+        sExplanation += "bekommen können; die Form ohne Umlaut ist ebenfalls gestattet. ";
+    }
     if (takesT) {
         sExplanation += "Der Superlativ hat bei diesem Adjektiv nach dem ß nur das Suffix -t.";
     } else if (!estEnding.empty()) {

@@ -15,7 +15,8 @@ namespace gradung {
 inline constexpr std::array<std::string_view, 7> ConsonantEndings{"d", "t", "s", "ß",
                                                                   "x", "z", "sk"};
 
-// The diphthongs after which the superlative may take -est (am freiesten beside am freisten).
+// The diphthongs after which the superlative usually takes -est and may take -st (am freiesten,
+// am freisten).
 inline constexpr std::array<std::string_view, 3> Diphthongs{"au", "ei", "eu"};
 
 // After these a word in unstressed -e keeps that e before the -st of its superlative (leise, am
