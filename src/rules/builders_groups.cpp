@@ -4,6 +4,7 @@
 #include "rules/classify.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
+#include "rules/word_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -14,48 +15,15 @@ namespace gradung {
 
 namespace {
 
-// Present participles in -d keep the plain -st (am dringendsten, am zögerndsten, am
-// lächelndsten); every other word in -d takes -est.
-constexpr std::array<std::string_view, 3> ParticipleEndings{"end", "ernd", "elnd"};
 // Words in -end that are no participles and so take -est (am elendesten).
 constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", "horrend"};
 
-// Endings of participles in -t, in the order MatchEnding needs (the last match decides), and those
-// of them after which the plain -st is usual and -est allowed. After an unstressed -et, -ert,
-// -elt or -igt it is (am gebildetsten, am gebildetesten; am begeistertsten; am
-// beschäftigtsten), after a stressed syllable it is not (am interessiertesten, am
-// beseeltesten, am preiswertesten).
-constexpr std::array<std::string_view, 10> ParticipleTEndings{
-    "et", "ert", "elt", "igt", "iert", "eiert", "ielt", "eert", "eelt", "wert"};
-constexpr std::array<std::string_view, 5> PlainStUsualAfter{"et", "ert", "elt", "igt", "eiert"};
 // Words in -et and -ert whose last syllable is stressed (am konkretesten).
 constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
                                                          "inert", "konkret", "obsolet"};
 
 // Umlaut words whose ß takes the s of the superlative's -st: am größten, am übergrößten.
 constexpr std::array<std::string_view, 1> SuperlativeTakesT{"groß"};
-
-struct VowelUmlaut {
-    std::string_view vowel;
-    std::string_view umlaut;
-};
-constexpr std::array<VowelUmlaut, 3> UmlautVowels{{{"u", "ü"}, {"o", "ö"}, {"a", "ä"}}};
-
-struct IrregularForm {
-    std::string_view positive;
-    std::string_view comparative;
-    std::string_view superlative;
-};
-constexpr std::array<IrregularForm, 8> IrregularForms{{
-    {"gern", "lieber", "liebst"},
-    {"gut", "besser", "best"},
-    {"hoch", "höher", "höchst"},
-    {"nah", "näher", "nächst"},
-    {"nahe", "näher", "nächst"},
-    {"viel", "mehr", "meist"},
-    {"fit", "fitter", "fittest"},
-    {"hip", "hipper", "hippst"},
-}};
 
 // s with its character at position pos replaced by with.
 std::string ReplaceChar(const std::string& s, int32_t pos, std::string_view with) {

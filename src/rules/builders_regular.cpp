@@ -3,6 +3,7 @@
 #include "rules/builders.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
+#include "rules/word_tables.h"
 
 #include <array>
 #include <string_view>
@@ -19,18 +20,6 @@ constexpr std::array<std::string_view, 9> Vowels{"a", "e", "i", "o", "u", "ä", 
 constexpr std::array<std::string_view, 9> StressedLastSyllable{
     "ephemer", "fidel",  "fotogen",     "heterogen", "homogen",
     "leger",   "schwer", "schizophren", "telegen"};
-
-// Words in unstressed -e whose superlative may keep the e as well (am vagsten, am vagesten).
-constexpr std::array<std::string_view, 1> SuperlativeMayKeepE{"vage"};
-
-// Before a final -er, these diphthongs drop its e in the comparative (teurer, saurer).
-constexpr std::array<std::string_view, 2> DiphthongsBeforeEr{"au", "eu"};
-
-// Words in -er from Latin or French whose e belongs to the positive alone. integer and sinister
-// always drop it in the comparative (integrer); makaber and illuster usually do (makabrer), and
-// may keep it as well (makaberer).
-constexpr std::array<std::string_view, 2> LatinEr{"integer", "sinister"};
-constexpr std::array<std::string_view, 2> ForeignErMayKeepE{"illuster", "makaber"};
 
 // Regular words whose superlative may take -est beside the usual -st (am plumpsten, am
 // plumpesten).
@@ -54,8 +43,8 @@ TEst EstOfRegular(const std::string& positive) {
     if (InList(positive, EstAlsoAllowedWords)) {
         return TEst::Allowed;
     }
-    if (LastChars(positive, 3) == "sch") {
-        return LastChars(positive, 4) != "isch" || !MatchEnding(positive, SchNotIsch).empty()
+    if (LastChars(positive, 3) == Sch) {
+        return LastChars(positive, 4) != Isch || !MatchEnding(positive, SchNotIsch).empty()
                    ? TEst::AfterSch
                    : TEst::None;
     }
@@ -120,7 +109,7 @@ void BuildRegular(std::string positive, std::string& sComparative, std::string& 
     sExplanation += "Komparativ: Suffix = -er; ";
     if (estUsual) {
         sExplanation += "Superlativ: Nach ";
-        sExplanation += est == TEst::AfterSch ? "sch" : "Vokal und h";
+        sExplanation += est == TEst::AfterSch ? Sch : VowelAndH;
         sExplanation += " ist das Suffix -est üblich, -st ebenfalls gestattet.";
     } else {
         sExplanation += "Superlativ: Suffix = -st. ";
