@@ -1,5 +1,6 @@
 #include "list/adjectives.h"
 
+#include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/file.h"
 #include "platform/runtime.h"
@@ -19,10 +20,9 @@ namespace {
 
 constexpr int32_t kWordField = 15; // characters
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// No character takes more than four bytes, so this many bytes hold the first 16 characters:
-// enough to cut the word field and to tell whether the line is longer than it, also behind the
-// byte-order mark that the first line may begin with.
-constexpr size_t kHeadBytes = 4 * (kWordField + 1) + kByteOrderMark.size();
+// The first 16 characters of a line: enough to cut the word field and to tell whether the line is
+// longer than it, also behind the byte-order mark that the first line may begin with.
+constexpr size_t kHeadBytes = kLineHeadBytes + kByteOrderMark.size();
 
 constexpr char kCtrlZ = '\x1A';
 
@@ -241,11 +241,11 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
 // none of them can find anything, as for almost every line. In UTF-8 text without a NUL, a word
-// can be asked unless it is empty or holds a control character.
-bool Doubtful(std::string_view field, bool text, bool control, const TAdjective& entry,
+// can be asked unless it is empty or holds a control character or an invisible one (unseen).
+bool Doubtful(std::string_view field, bool text, bool unseen, const TAdjective& entry,
               uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || control || !IsClassCode(entry.Code) ||
+    return !text || word.empty() || unseen || !IsClassCode(entry.Code) ||
            BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
 }
 
@@ -255,7 +255,8 @@ bool IsAskableWord(std::string_view word) {
     // Most words are printable ASCII, which needs no closer look.
     const bool printableAscii =
         std::all_of(word.begin(), word.end(), [](char c) { return c >= ' ' && c < '\x7F'; });
-    return !word.empty() && (printableAscii || (UTF8Valid(word) && !HasControlChar(word)));
+    return !word.empty() && (printableAscii ||
+                             (UTF8Valid(word) && !HasControlChar(word) && !HasInvisibleChar(word)));
 }
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
@@ -304,6 +305,9 @@ void TAdjectiveParser::EndLine() {
         head_.erase(0, kByteOrderMark.size());
         lineBytes_ -= kByteOrderMark.size();
     }
+    if (head_.size() > kLineHeadBytes) {
+        head_.resize(kLineHeadBytes); // a first line without a byte-order mark
+    }
     if (head_.empty()) {
         return; // empty lines give no entry
     }
@@ -325,6 +329,11 @@ void TAdjectiveParser::EndLine() {
         }
         positive.assign(head_, begin, end - begin);
     } else {
+        // Composed, the field counts a letter written with a combining mark as one character, and
+        // the checks below see the line as its precomposed twin.
+        const size_t written = head_.size();
+        head_ = Composed(std::move(head_));
+        lineBytes_ = lineBytes_ - written + head_.size();
         const std::string word = UTF8Copy(head_, 1, kWordField);
         field = word.size();
         positive = UTF8Trim(word);
@@ -342,9 +351,11 @@ void TAdjectiveParser::EndLine() {
             ascii ? !asciiControl || std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr
                   : UTF8Valid(fieldBytes) &&
                         std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr;
-        const bool control =
-            ascii ? asciiControl && HasControlChar(entry.Positive) : HasControlChar(entry.Positive);
-        if (Doubtful(fieldBytes, text, control, entry, lineBytes_)) {
+        // An invisible character is no ASCII.
+        const bool unseen =
+            ascii ? asciiControl && HasControlChar(entry.Positive)
+                  : HasControlChar(entry.Positive) || HasInvisibleChar(entry.Positive);
+        if (Doubtful(fieldBytes, text, unseen, entry, lineBytes_)) {
             Check(line, fieldBytes, text, entry);
         }
     }
@@ -368,6 +379,8 @@ void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
         fault = TLineFault::CodeInWord;
     } else if (HasControlChar(word)) {
         fault = TLineFault::ControlChar;
+    } else if (HasInvisibleChar(word)) {
+        fault = TLineFault::Invisible;
     } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
         fault = TLineFault::WordCut;
     } else {

@@ -1,5 +1,6 @@
 #include "quiz/quiz.h"
 
+#include "platform/compose.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 
@@ -123,11 +124,18 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& sSuperlative2) {
     const bool askComparative = AsksComparative(formsAsked);
     const bool askSuperlative = AsksSuperlative(formsAsked);
+    // The forms come from the list's words, which are composed as they are loaded; an answer typed
+    // with combining marks, as some keyboards give ü, is its precomposed twin.
+    const auto wrong = [](const std::string& typed, const std::string& form,
+                          const std::string& form2) {
+        const std::string answer = Composed(typed);
+        return answer != form && answer != form2;
+    };
     TVerdict verdict;
     verdict.comparativeWrong =
-        askComparative && typedComparative != sComparative && typedComparative != sComparative2;
+        askComparative && wrong(typedComparative, sComparative, sComparative2);
     verdict.superlativeWrong =
-        askSuperlative && typedSuperlative != sSuperlative && typedSuperlative != sSuperlative2;
+        askSuperlative && wrong(typedSuperlative, sSuperlative, sSuperlative2);
     if (verdict.Right()) {
         verdict.text = "Richtig!";
         return verdict;

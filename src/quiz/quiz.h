@@ -61,7 +61,7 @@ struct TVerdict {
 };
 
 // Judges the typed forms of the fields asked against the accepted answer: each field is right
-// when it is exactly one of its two forms (case and blanks count).
+// when it is exactly one of its two forms (case and blanks count) once composed (Composed).
 TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,
