@@ -92,6 +92,12 @@ def main():
               "    char32_t second; // 0 where the character maps to one other alone\n};\n\n")
     out.write("struct TComposition {\n    char32_t first;\n    char32_t second;\n"
               "    char32_t character;\n};\n\n")
+    first_composing = min(min(c for c, _, _ in ranges), min(b for _, b, _ in compositions))
+    out.write("// No character below this decomposes.\n")
+    out.write(f"inline constexpr char32_t kFirstDecomposable = 0x{min(decompositions):X};\n")
+    out.write("// No character below this has a combining class or is a pair's second character: "
+              "nothing\n// before it changes it.\n")
+    out.write(f"inline constexpr char32_t kFirstComposing = 0x{first_composing:X};\n\n")
     out.write("// The most bytes of decomposed text that one composed character comes from.\n")
     out.write("inline constexpr std::size_t kMostBytesPerComposedChar = "
               f"{most_bytes_per_composed_char(decompositions)};\n\n")

@@ -20,9 +20,6 @@ namespace {
 
 constexpr int32_t kWordField = 15; // characters
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The first 16 characters of a line: enough to cut the word field and to tell whether the line is
-// longer than it, also behind the byte-order mark that the first line may begin with.
-constexpr size_t kHeadBytes = kLineHeadBytes + kByteOrderMark.size();
 
 constexpr char kCtrlZ = '\x1A';
 
@@ -30,9 +27,14 @@ bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
 
-bool IsAscii(const std::string& s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// The highest byte of s: below 0x80 for ASCII text, and what tells whether composing may change
+// it. Without an early exit the compiler takes many bytes at a time.
+unsigned char HighestByte(const std::string& s) {
+    unsigned char highest = 0;
+    for (const char c : s) {
+        highest = std::max(highest, static_cast<unsigned char>(c));
+    }
+    return highest;
 }
 
 // Whether s holds a byte below 0x20 or a 0x7F: for ASCII text, a control character. Without an
@@ -259,6 +261,10 @@ bool IsAskableWord(std::string_view word) {
                              (UTF8Valid(word) && !HasControlChar(word) && !HasInvisibleChar(word)));
 }
 
+TAdjectiveParser::TAdjectiveParser(TAdjectives& list, TFindingSink onFinding)
+    : list_(list), onFinding_(std::move(onFinding)),
+      headRoom_(kLineHeadBytes + kByteOrderMark.size()) {}
+
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
     if (ended_) {
         return false;
@@ -269,8 +275,8 @@ bool TAdjectiveParser::Feed(const char* data, size_t size) {
         const char* const stop = std::find_if(p, end, IsStop);
         const auto count = static_cast<size_t>(stop - p);
         if (count > 0) {
-            if (head_.size() < kHeadBytes) {
-                head_.append(p, std::min(count, kHeadBytes - head_.size()));
+            if (head_.size() < headRoom_) {
+                head_.append(p, std::min(count, headRoom_ - head_.size()));
             }
             tail_[0] = count >= 2 ? stop[-2] : tail_[1];
             tail_[1] = stop[-1];
@@ -301,12 +307,14 @@ void TAdjectiveParser::Finish() {
 
 void TAdjectiveParser::EndLine() {
     const uint64_t line = line_++;
-    if (line == 1 && head_.starts_with(kByteOrderMark)) {
-        head_.erase(0, kByteOrderMark.size());
-        lineBytes_ -= kByteOrderMark.size();
-    }
-    if (head_.size() > kLineHeadBytes) {
-        head_.resize(kLineHeadBytes); // a first line without a byte-order mark
+    if (line == 1) {
+        if (head_.starts_with(kByteOrderMark)) {
+            head_.erase(0, kByteOrderMark.size());
+            lineBytes_ -= kByteOrderMark.size();
+        } else if (head_.size() > kLineHeadBytes) {
+            head_.resize(kLineHeadBytes);
+        }
+        headRoom_ = kLineHeadBytes;
     }
     if (head_.empty()) {
         return; // empty lines give no entry
@@ -316,7 +324,8 @@ void TAdjectiveParser::EndLine() {
     // by bytes, which spares the general routines' passes over the line.
     size_t field = 0;
     std::string positive;
-    const bool ascii = IsAscii(head_);
+    const unsigned char highest = HighestByte(head_);
+    const bool ascii = highest < 0x80;
     if (ascii) {
         field = std::min(head_.size(), static_cast<size_t>(kWordField));
         size_t begin = 0;
@@ -331,9 +340,11 @@ void TAdjectiveParser::EndLine() {
     } else {
         // Composed, the field counts a letter written with a combining mark as one character, and
         // the checks below see the line as its precomposed twin.
-        const size_t written = head_.size();
-        head_ = Composed(std::move(head_));
-        lineBytes_ = lineBytes_ - written + head_.size();
+        if (MayChangeInComposition(highest)) {
+            const size_t written = head_.size();
+            head_ = Composed(std::move(head_));
+            lineBytes_ = lineBytes_ - written + head_.size();
+        }
         const std::string word = UTF8Copy(head_, 1, kWordField);
         field = word.size();
         positive = UTF8Trim(word);

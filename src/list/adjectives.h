@@ -80,8 +80,7 @@ using TFindingSink = std::function<void(const TLineFinding&)>;
 // line is also checked, and its finding, if any, goes to the sink.
 class TAdjectiveParser {
 public:
-    explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {})
-        : list_(list), onFinding_(std::move(onFinding)) {}
+    explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {});
 
     // Takes the next size bytes; false once a Ctrl-Z has ended the file (the rest is ignored).
     bool Feed(const char* data, size_t size);
@@ -99,6 +98,7 @@ private:
     TAdjectives& list_;
     TFindingSink onFinding_;
     std::string head_;       // the line's first bytes, kLineHeadBytes behind a byte-order mark
+    size_t headRoom_;        // what the head may take: for the first line, a byte-order mark too
     char tail_[2] = {};      // its last two bytes
     uint64_t lineBytes_ = 0; // its length
     uint64_t line_ = 1;      // its number

@@ -40,6 +40,9 @@ struct TChar {
 };
 
 unsigned char CombiningClass(char32_t c) {
+    if (c < kFirstComposing) {
+        return 0;
+    }
     const auto* const after = std::upper_bound(
         std::begin(kCombiningClasses), std::end(kCombiningClasses), c,
         [](char32_t code, const TCombiningClassRange& range) { return code < range.first; });
@@ -47,6 +50,10 @@ unsigned char CombiningClass(char32_t c) {
 }
 
 void AppendDecomposed(char32_t c, std::vector<TChar>& out) {
+    if (c < kFirstDecomposable) {
+        out.push_back({c, 0});
+        return;
+    }
     if (c >= kSyllableBase && c < kSyllableBase + kSyllableCount) {
         const char32_t index = c - kSyllableBase;
         out.push_back({kLeadBase + index / kSyllablesPerLead, 0});
@@ -121,7 +128,8 @@ void ComposeInPlace(std::vector<TChar>& text) {
     size_t kept = 1;
     for (size_t i = 1; i < text.size(); ++i) {
         const TChar c = text[i];
-        const char32_t composite = Composite(text[starter].code, c.code);
+        const char32_t composite =
+            c.code < kFirstComposing ? 0 : Composite(text[starter].code, c.code);
         if (composite != 0 && (lastClass < c.combiningClass || lastClass == 0)) {
             text[starter].code = composite;
             continue;
@@ -135,27 +143,27 @@ void ComposeInPlace(std::vector<TChar>& text) {
     text.resize(kept);
 }
 
-// Whether text holds a character at U+0300 or above: only there does composition change anything,
-// since no character below it decomposes but to one that composes to it again, and none has a
-// combining class. Such a character begins with a byte of CC or above.
-bool ReachesCombiningMarks(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0xCC; });
+// Whether byte begins a character from kFirstComposing on: only there does composition change
+// anything, since no character below it decomposes but to one that composes to it again.
+bool BeginsComposing(char byte) {
+    return MayChangeInComposition(static_cast<unsigned char>(byte));
+}
+static_assert(kFirstComposing == 0x300 && !MayChangeInComposition(0xCB) &&
+                  MayChangeInComposition(0xCC),
+              "U+0300 is CC 80 in UTF-8, U+02FF CB BF");
+
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
 }
 
-} // namespace
-
-std::string Composed(std::string text) {
-    if (!ReachesCombiningMarks(text)) {
-        return text;
-    }
+// The composed form of text, all of it.
+std::string ComposedRun(std::string_view text) {
     std::vector<TChar> chars;
     chars.reserve(text.size());
-    const std::string_view bytes = text;
-    for (size_t i = 0; i < bytes.size();) {
-        const TUTF8Char c = UTF8Next(bytes.substr(i));
+    for (size_t i = 0; i < text.size();) {
+        const TUTF8Char c = UTF8Next(text.substr(i));
         if (c.size == 0) {
-            chars.push_back({kStrayByte + static_cast<unsigned char>(bytes[i]), 0});
+            chars.push_back({kStrayByte + static_cast<unsigned char>(text[i]), 0});
             ++i;
         } else {
             AppendDecomposed(c.code, chars);
@@ -174,6 +182,26 @@ std::string Composed(std::string text) {
         }
     }
     return composed;
+}
+
+} // namespace
+
+std::string Composed(std::string text) {
+    const auto first = std::find_if(text.begin(), text.end(), BeginsComposing);
+    if (first == text.end()) {
+        return text;
+    }
+    // Composition changes nothing across an ASCII character, which neither decomposes nor
+    // composes with what stands before it: only the run from the last one before the first
+    // character that composes to the first one after the last such character needs the tables.
+    static_assert(kFirstDecomposable >= 0x80);
+    const auto last = std::find_if(text.rbegin(), text.rend(), BeginsComposing).base();
+    const auto begin = std::find_if(std::make_reverse_iterator(first), text.rend(), IsAscii);
+    const auto runBegin = begin == text.rend() ? text.begin() : std::prev(begin.base());
+    const auto runEnd = std::find_if(last, text.end(), IsAscii);
+    return std::string(text.begin(), runBegin) +
+           ComposedRun(std::string_view(&*runBegin, static_cast<size_t>(runEnd - runBegin))) +
+           std::string(runEnd, text.end());
 }
 
 } // namespace gradung

@@ -19,4 +19,10 @@ inline constexpr std::size_t kMostBytesPerComposedChar = 9;
 // cost of one look at each byte.
 std::string Composed(std::string text);
 
+// Whether Composed may change a text whose highest byte is highestByte: only where it holds a
+// character from U+0300 on, which begins with a byte of CC or above.
+constexpr bool MayChangeInComposition(unsigned char highestByte) {
+    return highestByte >= 0xCC;
+}
+
 } // namespace gradung

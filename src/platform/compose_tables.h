@@ -24,6 +24,12 @@ struct TComposition {
     char32_t character;
 };
 
+// No character below this decomposes.
+inline constexpr char32_t kFirstDecomposable = 0xC0;
+// No character below this has a combining class or is a pair's second character: nothing
+// before it changes it.
+inline constexpr char32_t kFirstComposing = 0x300;
+
 // The most bytes of decomposed text that one composed character comes from.
 inline constexpr std::size_t kMostBytesPerComposedChar = 9;
 
