@@ -1,5 +1,6 @@
 #include "gradung_u1.h"
 
+#include "gradung_product.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 #include "shell.h"
@@ -9,17 +10,13 @@
 #include <algorithm>
 #include <utility>
 
-#ifndef GRADUNG_VERSION
-#error "GRADUNG_VERSION comes from the build (the project version)"
-#endif
-
 namespace gradung {
 
 namespace {
 
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-const std::string kQuizCaption = "Gradung der Adjektive";
+const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
 const std::string kColloquialRemark =
     "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
 
@@ -282,7 +279,8 @@ void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+    MessageDlg("Über \"Gradung\"",
+               GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION,
                QMessageBox::Information);
 }
 
