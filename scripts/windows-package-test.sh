@@ -4,8 +4,9 @@
 #   - the zip, unpacked: the program, its word list, LIESMICH.txt, the licence and the third-party
 #     notices in one folder; gradung.exe started there shows its main window and no error box, and
 #     ends with exit code 0 on "Beenden";
-#   - the installer: its script speaks German only and offers "Gradung starten"; its version
-#     block names the program and the version; run silently (/S), it puts the same files into
+#   - the installer: its script speaks German only; its version block names the program and the
+#     version; gone through page by page, it starts the program from its finish page ("Gradung
+#     starten"); run silently (/S) over that installation, it puts the same files into
 #     C:\Program Files\Gradung, a Start-menu entry that starts gradung.exe in the user's Documents
 #     (and does so: an adjektive.txt there is taken first, and without one the window opens on
 #     the installed list), and the uninstaller registered with Windows under
@@ -51,7 +52,8 @@ rm -rf "$root/build/windows-package-wine"
 wine_session "$root/build/windows-package-wine"
 work=$wine_work
 drive_c=$WINEPREFIX/drive_c
-documents=$(echo "$drive_c"/users/*/Documents)
+# Wine names the user's folder after the Linux user.
+documents=$drive_c/users/$(id -un)/Documents
 
 echo "== The zip $(basename "$zip"): $(stat -c %s "$zip") bytes"
 mkdir "$work/zip"
@@ -81,15 +83,36 @@ for line in "fixed=$version.0" language=0407 "ProductName=$name" "ProductVersion
 done
 echo "The installer speaks German, offers 'Gradung starten' and carries the version block of $version"
 
-wine_run 120 "the installer" "$setup" /S || fail "the installer ended with $?"
 installed=$drive_c/Program\ Files/Gradung
+link=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$name.lnk
+
+echo "== The installer, page by page"
+# Weiter on the welcome and the licence page, Installieren on the folder's; once the files are in
+# place, Fertigstellen on the finish page with "Gradung starten" ticked starts the program.
+program_start "$work" "$work/setup-pages.log" "$setup"
+pages=$(window_find "Installation von $name" 60)
+[ -n "$pages" ] || fail "the installer shows no window 'Installation von $name'"
+window_keys "$pages" Return Return Return
+for _ in $(seq 60); do
+    [ -f "$link" ] && break
+    sleep 1
+done
+[ -f "$link" ] || fail "the installer, page by page, made no Start-menu entry within 60 s"
+sleep 3
+window_keys "$pages" Return
+program_window "Started by the installer's finish page"
+program_quit "$program_window" || fail "started by the installer, the program ended with $? after Beenden"
+echo "The installer went through its pages and started the program from its finish page"
+
+echo "== The installer, silently, over the installed version"
+# It takes the installed version away first (the box that asks is answered with Ja when silent).
+wine_run 120 "the installer" "$setup" /S || fail "the installer ended with $?"
 for file in "${shipped[@]}" Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "no $file in C:\\Program Files\\Gradung"
 done
 echo "Installed: $(du -sh "$installed" | cut -f1) in C:\\Program Files\\Gradung"
 cmp -s "$root/data/adjektive.txt" "$installed/adjektive.txt" || fail "the installed word list differs"
 
-link=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$name.lnk
 [ -f "$link" ] || fail "no Start-menu entry '$name' in the Start menu's Programs"
 wine_run 60 "the shortcut probe" "$probes/gradung_shortcut_probe.exe" "$(wine_path "$link")" \
     >"$work/shortcut" || fail "the Start-menu entry cannot be read"

@@ -4,6 +4,7 @@
 // block's first language. For the installer, whose block the installer's script writes.
 #define WIN32_LEAN_AND_MEAN
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 #include <windows.h>
 
@@ -22,7 +23,7 @@ int wmain(int argc, wchar_t* argv[]) {
     UINT length = 0;
     if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
         length >= sizeof *fixed) {
-        std::printf("fixed=%lu.%lu.%lu.%lu\n", HIWORD(fixed->dwProductVersionMS),
+        std::printf("fixed=%u.%u.%u.%u\n", HIWORD(fixed->dwProductVersionMS),
                     LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS),
                     LOWORD(fixed->dwProductVersionLS));
     }
