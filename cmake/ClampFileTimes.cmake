@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack between staging the files and packing them (CPACK_PRE_BUILD_SCRIPTS): where the
-# environment names a SOURCE_DATE_EPOCH, every staged file and folder gets that time, so that the
-# archives, which keep the times, are the same whenever and wherever they are made. Else the
-# times stay as the build left them.
+# environment names a SOURCE_DATE_EPOCH, every staged file and folder gets that time, so that a
+# package that keeps the files' own times (the NSIS installer) is the same whenever and wherever
+# it is made. Else the times stay as the build left them.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     return()
 endif()

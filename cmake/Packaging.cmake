@@ -7,9 +7,8 @@ set(CPACK_PACKAGE_CONTACT "${GRADUNG_MAINTAINER_NAME} <${GRADUNG_MAINTAINER_MAIL
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${GRADUNG_SUMMARY}")
 set(CPACK_PACKAGE_DESCRIPTION "${GRADUNG_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
-# Packages made twice of one commit are the same byte for byte: the files' times in the archives
-# are the commit's (SOURCE_DATE_EPOCH, which the build scripts set from it).
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ClampFileTimes.cmake)
+# Packages made twice of one commit are the same byte for byte: the build scripts set
+# SOURCE_DATE_EPOCH to the commit's time, which cpack gives every file of the .deb and the zip.
 
 # The Debian package gradung_<version>_<arch>.deb, installed under /usr. dpkg-shlibdeps works out
 # the dependencies on the Qt 6 run time (and the C/C++ run time) from the executable itself.
@@ -38,6 +37,8 @@ if(TARGET gradung AND WIN32)
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Gradung")
     # The installer's file name gets "-setup", so that it is not taken for the program.
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackWindows.cmake)
+    # makensis stores each file's own time instead: the staged files get the commit's first.
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ClampFileTimes.cmake)
 
     set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
     set(CPACK_RESOURCE_FILE_LICENSE ${GRADUNG_GENERATED_RES_DIR}/LICENSE.txt)

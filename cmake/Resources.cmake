@@ -26,6 +26,10 @@ ${icon_files}  </qresource>
 
 if(TARGET gradung)
     target_sources(gradung PRIVATE ${GRADUNG_GENERATED_RES_DIR}/icons.qrc)
+    # rcc's default format keeps each file's time, so two checkouts would build different
+    # programs; the first format keeps none.
+    set_source_files_properties(${GRADUNG_GENERATED_RES_DIR}/icons.qrc TARGET_DIRECTORY gradung
+        PROPERTIES AUTORCC_OPTIONS "--format-version;1")
 
     if(WIN32)
         target_sources(gradung PRIVATE ${GRADUNG_RES_DIR}/gradung.rc)
