@@ -34,9 +34,10 @@ windows_googletest() {
     cmake --install "$gtest/build" >/dev/null
 }
 
-# Faces of the same metrics as the ones a Windows desktop has, and the Windows names they stand
-# in for. Wine has none of those, and its fallback for its own UI face (Tahoma) is a serif face in
-# which Qt's line edits draw no text at all.
+# The faces that stand in for a Windows desktop's, and the Windows names they stand in for. Wine
+# has none of those, and its fallback for its own UI face (Tahoma) is a serif face in which Qt's
+# line edits draw no text at all. Liberation Sans and Mono have the metrics of Arial and Courier
+# New; no free face has those of Segoe UI and Consolas, which the program uses on Windows.
 wine_face_files=(/usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf)
 wine_face_replacements='"Segoe UI"="Liberation Sans"
 "Tahoma"="Liberation Sans"
