@@ -1,12 +1,13 @@
 # The program's resources: the window's layout, the icon set for Qt (all platforms) and, on
 # Windows, the .rc with the icon MAINICON, the manifest and the version block. What carries a fact
-# of cmake/Product.cmake is configured into GRADUNG_GENERATED_RES_DIR.
+# of cmake/Product.cmake (the layout's title among them) is configured into
+# GRADUNG_GENERATED_RES_DIR.
 
 # The version and the names for the program and the .rc; generated on every platform so that the
 # resource check below can compile the .rc on Linux too.
 configure_file(${GRADUNG_RES_DIR}/gradung_product.h.in ${GRADUNG_GENERATED_RES_DIR}/gradung_product.h
     @ONLY)
-configure_file(${GRADUNG_RES_DIR}/gradung.ui.in ${GRADUNG_GENERATED_RES_DIR}/gradung.ui @ONLY)
+configure_file(${GRADUNG_RES_DIR}/gradung.ui ${GRADUNG_GENERATED_RES_DIR}/gradung.ui @ONLY)
 configure_file(${GRADUNG_RES_DIR}/gradung.manifest.in ${GRADUNG_GENERATED_RES_DIR}/gradung.manifest
     @ONLY)
 
