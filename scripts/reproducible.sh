@@ -3,7 +3,7 @@
 # Builds what is shipped twice from the commit checked out, each time in a fresh clone in a folder
 # of its own, and checks that both builds give the same bytes: the Debian package, the Windows
 # zip, the installer and the gradung.exe inside them. Prints the checksums. Uncommitted changes
-# are not part of the builds. About 10 minutes on 2 cores once the Qt for Windows is built.
+# are not part of the builds. Run by CI; 2 minutes on 2 cores once the Qt for Windows is built.
 #   bash scripts/reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
