@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Debian packages the project needs, by purpose, and what every script shares: the routines that
 # install the missing packages, running as root, and failing with the logs of what was started.
 # Sourced by the other scripts.
