@@ -89,16 +89,18 @@ link=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$name.lnk
 echo "== The installer, page by page"
 # Weiter on the welcome and the licence page, Installieren on the folder's; once the files are in
 # place, Fertigstellen on the finish page with "Gradung starten" ticked starts the program.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gradung'
 program_start "$work" "$work/setup-pages.log" "$setup"
 pages=$(window_find "Installation von $name" 60)
 [ -n "$pages" ] || fail "the installer shows no window 'Installation von $name'"
 window_keys "$pages" Return Return Return
+# The installation's last step is the uninstall key's size; then the finish page comes.
 for _ in $(seq 60); do
-    [ -f "$link" ] && break
+    timeout 60 wine reg query "$uninstall_key" /v EstimatedSize >/dev/null 2>&1 && break
     sleep 1
 done
 [ -f "$link" ] || fail "the installer, page by page, made no Start-menu entry within 60 s"
-sleep 3
+sleep 2
 window_keys "$pages" Return
 program_window "Started by the installer's finish page"
 program_quit "$program_window" || fail "started by the installer, the program ended with $? after Beenden"
@@ -122,7 +124,6 @@ expected=$(printf '%s\n%s' 'C:\Program Files\Gradung\gradung.exe' '%USERPROFILE%
     fail "the Start-menu entry starts '$(echo "$shortcut" | head -n 1)' in '$(echo "$shortcut" | tail -n 1)'"
 echo "The Start-menu entry starts gradung.exe in %USERPROFILE%\\Documents"
 
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gradung'
 timeout 60 wine reg query "$uninstall_key" >"$work/uninstall-key" 2>&1 ||
     fail "no uninstaller registered under $uninstall_key"
 # registered NAME: "TYPE VALUE" of the value NAME, from reg's "    NAME    TYPE    VALUE" lines.
