@@ -3,7 +3,9 @@
 // promises the question step relies on: a classification inside its range, at most one category
 // per entry, and builders that write all five fields, leave no form empty except for entries
 // that cannot be compared, give superlative stems ending in "st" or "ßt", and give the same result
-// for the same input whatever the fields held before.
+// for the same input whatever the fields held before; and the quiz's accepted answer built on
+// them.
+#include "quiz/answer.h"
 #include "rules/endings.h"
 #include "rules/rules.h"
 
@@ -55,16 +57,17 @@ void CheckClassification(const std::string& positive) {
     int32_t kind = -7;
     std::string ending = "leftover";
     gradung::ClassifyEnding(positive, category, kind, ending);
-    Require(category >= 0 && category <= 4);
-    if (category == 4) {
-        Require(kind == 1 || kind == 2);
+    Require(category >= gradung::Category::Regular && category <= gradung::Category::Est);
+    if (category == gradung::Category::Est) {
+        Require(kind == gradung::EndingKind::Consonant || kind == gradung::EndingKind::Diphthong);
         const std::span<const std::string_view> table =
-            kind == 1 ? std::span<const std::string_view>(gradung::ConsonantEndings)
-                      : gradung::DoubleVowels;
+            kind == gradung::EndingKind::Consonant
+                ? std::span<const std::string_view>(gradung::ConsonantEndings)
+                : gradung::Diphthongs;
         Require(std::find(table.begin(), table.end(), ending) != table.end());
         Require(EndsWith(positive, ending));
     } else {
-        Require(kind == 0 && ending.empty());
+        Require(kind == gradung::EndingKind::None && ending.empty());
     }
 }
 
@@ -75,15 +78,17 @@ void CheckFits(const TAdjective& entry, bool onlyComparable) {
     gradung::ClassifyEnding(entry.Positive, classified, classifiedKind, classifiedEnding);
 
     int fitting = 0;
-    for (int32_t category = -1; category <= 8; ++category) {
+    int32_t fits = -1;
+    for (int32_t category = -1; category <= gradung::Category::Count; ++category) {
         int32_t kind = -7;
         std::string ending = "leftover";
         if (!gradung::FitsCategory(category, entry, onlyComparable, kind, ending)) {
             continue;
         }
-        Require(category >= 0 && category <= 7);
+        Require(category >= 0 && category < gradung::Category::Count);
         ++fitting;
-        if (category == 4) {
+        fits = category;
+        if (category == gradung::Category::Est) {
             Require(kind == classifiedKind && ending == classifiedEnding);
         }
     }
@@ -91,11 +96,14 @@ void CheckFits(const TAdjective& entry, bool onlyComparable) {
     if (onlyComparable && !entry.Code.empty() && (entry.Code[0] == 'n' || entry.Code[0] == 'N')) {
         Require(fitting == 0);
     }
+    int32_t kind = -7;
+    std::string ending = "leftover";
+    Require(gradung::FittingCategory(entry, onlyComparable, kind, ending) == fits);
 }
 
-// category 7 leaves all four forms empty; every other builder fills them, with superlative stems
-// that end in "st", or in "ßt" (am größten), or are the "?" that marks a word missing from the
-// table of irregular forms.
+// Category NotComparable leaves all four forms empty; every other builder fills them, with
+// superlative stems that end in "st", or in "ßt" (am größten), or are the "?" that marks a word
+// missing from the table of irregular forms.
 void CheckContract(const TFields& out, bool notComparable, bool irregular) {
     Require(!out.f[4].empty());
     for (int i = 0; i < 4; ++i) {
@@ -122,6 +130,37 @@ void CheckPhrase(const std::string& stem, bool withArticle, const std::string& a
     Require(gradung::SuperlativePhrase(stem, withArticle, article) == phrase);
 }
 
+// What the answer step relies on in the accepted answer of an entry that fits a category: all four
+// forms empty for a word that cannot be compared; for one comparable in colloquial speech only
+// the second forms empty, so that an empty answer is right, and the sentence that says so; else
+// all four filled. Superlatives are phrases, with "am" or with the article.
+void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgreement& agreement) {
+    int32_t kind = 0;
+    std::string ending;
+    const int32_t category = gradung::FittingCategory(entry, false, kind, ending);
+    if (category < 0) {
+        return;
+    }
+    const TFields out = Build([&](TFields& o) {
+        gradung::AcceptedAnswer(entry, category, kind, ending, withArticle, agreement, o.f[0],
+                                o.f[1], o.f[2], o.f[3], o.f[4]);
+    });
+    const bool notComparable = category == gradung::Category::NotComparable;
+    const bool colloquial = entry.Code.starts_with('n');
+    Require(out.f[0].empty() == notComparable && out.f[1].empty() == notComparable);
+    Require(out.f[2].empty() == (notComparable || colloquial));
+    Require(out.f[3].empty() == (notComparable || colloquial));
+    Require(!colloquial || EndsWith(out.f[4], "\r\nAußer in der Umgangssprache ist dieses "
+                                              "Adjektiv nicht steigerbar."));
+    for (int i : {1, 3}) {
+        const std::string_view phrase = out.f[i];
+        Require(phrase.empty() ||
+                (withArticle ? phrase.starts_with("der ") || phrase.starts_with("die ") ||
+                                   phrase.starts_with("das ")
+                             : phrase.starts_with("am ")));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -136,12 +175,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                     ? kArticles[input.ConsumeIntegralInRange<std::size_t>(0, 3)]
                                     : input.ConsumeRandomLengthString(8);
     const std::string positive = input.ConsumeRemainingBytesAsString();
+    // The article form of the accepted answer follows the article drawn above, which the table
+    // of articles gives in the order of the genders, then the plural.
+    const auto drawn = std::find(kArticles.begin(), kArticles.end(), article) - kArticles.begin();
+    const gradung::TAgreement agreement{drawn < gradung::Gender::Count ? int32_t(drawn) : 0,
+                                        article == gradung::kPluralMarker};
 
     CheckClassification(positive);
     CheckFits({positive, code}, onlyComparable);
+    CheckAnswer({positive, code}, withArticle, agreement);
 
     using namespace gradung;
-    const std::array<TBuilder, 8> builders{
+    // One builder for each category, in the order of the categories.
+    const std::array<TBuilder, Category::Count> builders{
         [&](TFields& o) { BuildRegular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildEndingE(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildEndingEl(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
@@ -153,9 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         [&](TFields& o) { BuildIrregular(positive, o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
         [&](TFields& o) { BuildNotComparable(o.f[0], o.f[1], o.f[2], o.f[3], o.f[4]); },
     };
-    for (std::size_t category = 0; category < builders.size(); ++category) {
+    for (int32_t category = 0; category < Category::Count; ++category) {
         const TFields out = Build(builders[category]);
-        CheckContract(out, category == 7, category == 6);
+        CheckContract(out, category == Category::NotComparable, category == Category::Irregular);
         for (int i : {1, 3}) {
             if (!out.f[i].empty()) {
                 CheckPhrase(out.f[i], withArticle, article);

@@ -6,11 +6,11 @@
 #include "install_folder.h"
 #include "placement.h"
 #include "platform/runtime.h"
-#include "rules/rules.h"
 
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #ifndef GRADUNG_VERSION
@@ -24,15 +24,10 @@ namespace {
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
 const std::string kQuizCaption = "Gradung der Adjektive";
-const std::string kColloquialRemark =
-    "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
 
-// The category is drawn from 0..12 (or 0..13 with the not comparable ones) and halved, so that
-// the regular category comes half as often as each of the others.
-constexpr int32_t kDrawRangeComparable = 13;
-constexpr int32_t kDrawRangeAll = 14;
-constexpr int32_t kCategoryCount = 8;
-constexpr int32_t kCandidatesPerCategory = 201;
+// Fewer than ten questions make no test worth a score: each answer would move the rate by more
+// than ten points. A repeat of one's mistakes may be shorter; it is no setting.
+constexpr int32_t kFewestQuestions = 10;
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -65,37 +60,7 @@ void AddLines(QPlainTextEdit* memo, const std::string& text) {
     memo->appendPlainText(lines);
 }
 
-// The expected form for the verdict: the first form, then the second where it differs, or a
-// note that an empty answer is accepted too.
-std::string ExpectedForms(const std::string& first, const std::string& second) {
-    if (second == first)
-        return first;
-    if (second.empty())
-        return first + " (Umgangssprache)";
-    return first + "/" + second;
-}
-
-// The right forms of a wrong answer's fields as the list at the end of the test gives them, or
-// that the word cannot be compared.
-std::string ListedForms(const std::string& comparative, const std::string& superlative) {
-    if (comparative.empty() && superlative.empty())
-        return "nicht steigerbar";
-    if (comparative.empty() || superlative.empty())
-        return comparative + superlative;
-    return comparative + ", " + superlative;
-}
-
 } // namespace
-
-std::string FormatCount(int32_t value, const std::string& percent) {
-    // One blank before every value, two more below 10, one more below 100.
-    const size_t blanks = value < 10 ? 3 : value < 100 ? 2 : 1;
-    std::string text(blanks, ' ');
-    text += IntToStr(value);
-    if (!percent.empty())
-        text += '%';
-    return text;
-}
 
 TfGradung::TfGradung(QWidget* parent) : TfGradung(ShippedListFolder(), parent) {}
 
@@ -160,7 +125,7 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     aAsked.assign(aAdjectives.size(), false);
 
     iQuestionsTemp = 20;
-    iTypeTemp = 3;
+    iTypeTemp = FormsAsked::Both;
     bArticleTemp = false;
     bExistsTemp = false;
 
@@ -191,9 +156,7 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
 void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
     if (aMistakes.empty())
         return;
-    aRepeat = aMistakes;
-    for (auto i = static_cast<int32_t>(aRepeat.size()) - 1; i > 0; --i)
-        std::swap(aRepeat[i], aRepeat[random.Random(i + 1)]);
+    aRepeat = RepeatOrder(random, aMistakes);
     StartTest();
 }
 
@@ -219,12 +182,8 @@ void TfGradung::StartTest() {
     for (int row = 0; row < sgEval->rowCount(); ++row)
         sgEval->setItem(row, 1, new QTableWidgetItem());
 
-    edComp->setEnabled(true);
-    edSup->setEnabled(true);
-    if (iType == 1)
-        edSup->setEnabled(false);
-    else if (iType == 2)
-        edComp->setEnabled(false);
+    edComp->setEnabled(iType != FormsAsked::Superlative);
+    edSup->setEnabled(iType != FormsAsked::Comparative);
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
@@ -252,27 +211,27 @@ void TfGradung::mSettingsQuestionsClick(QObject* /*Sender*/) {
     if (text.empty())
         return;
     iQuestionsTemp = StrToInt(text);
-    if (iQuestionsTemp < 10)
-        iQuestionsTemp = 10;
+    if (iQuestionsTemp < kFewestQuestions)
+        iQuestionsTemp = kFewestQuestions;
 }
 
 void TfGradung::SetTypeMarks(int32_t type) {
-    mSettingsType1->setChecked(type == 1);
-    mSettingsType2->setChecked(type == 2);
-    mSettingsType3->setChecked(type == 3);
+    mSettingsType1->setChecked(type == FormsAsked::Comparative);
+    mSettingsType2->setChecked(type == FormsAsked::Superlative);
+    mSettingsType3->setChecked(type == FormsAsked::Both);
     iTypeTemp = type;
 }
 
 void TfGradung::mSettingsType1Click(QObject* /*Sender*/) {
-    SetTypeMarks(1);
+    SetTypeMarks(FormsAsked::Comparative);
 }
 
 void TfGradung::mSettingsType2Click(QObject* /*Sender*/) {
-    SetTypeMarks(2);
+    SetTypeMarks(FormsAsked::Superlative);
 }
 
 void TfGradung::mSettingsType3Click(QObject* /*Sender*/) {
-    SetTypeMarks(3);
+    SetTypeMarks(FormsAsked::Both);
 }
 
 void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
@@ -290,6 +249,8 @@ void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
                QMessageBox::Information);
 }
 
+// The caption is the test's state: "Frage" asks, any other caption answers. No flag beside it,
+// so that what the button says and what the next click does can never part.
 void TfGradung::btQuestionClick(QObject* /*Sender*/) {
     if (btQuestion->text() == ToQt(kCaptionQuestion))
         AskQuestion();
@@ -297,64 +258,21 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
         EvaluateAnswer();
 }
 
-// Whether the entry may be drawn: it has an asked flag (none after a failed load), not yet set,
-// and a word that a learner can be asked.
-bool TfGradung::CanAsk(size_t index) const {
-    return index < aAsked.size() && !aAsked[index] && IsAskableWord(aAdjectives[index].Positive);
-}
-
-// Whether the draw can end: an entry that can be asked and fits a category the draw can give
-// under the current check mark.
-bool TfGradung::AnyQuestionLeft() const {
-    const int32_t categories = bExists ? kCategoryCount - 1 : kCategoryCount;
-    const bool onlyComparable = mSettingsExists->isChecked();
-    int32_t endingKind = 0;
-    std::string ending;
-    for (size_t i = 0; i < aAdjectives.size(); ++i) {
-        if (!CanAsk(i))
-            continue;
-        for (int32_t category = 0; category < categories; ++category) {
-            if (FitsCategory(category, aAdjectives[i], onlyComparable, endingKind, ending))
-                return true;
-        }
-    }
-    return false;
-}
-
 // Disables the button until the next test and lists the words answered wrongly, one line each,
 // where anything was answered at all.
 void TfGradung::EndTest() {
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
-    if (iQuestion == 0)
-        return;
-    std::string list =
-        aMistakes.empty() ? "Keine Fehler in diesem Test." : "Fehler in diesem Test:";
-    for (const TQuestion& mistake : aMistakes)
-        list += "\n" + mistake.line;
-    edDetails->setPlainText(ToQt(list));
-}
-
-// Draws a rule category and an unasked entry that fits it: iRule, iAdjective and the ending.
-void TfGradung::DrawQuestion() {
-    const bool onlyComparable = mSettingsExists->isChecked();
-    const auto count = static_cast<int32_t>(aAdjectives.size());
-    bool fits = false;
-    while (!fits) {
-        iRule = (random.Random(bExists ? kDrawRangeComparable : kDrawRangeAll) + 1) / 2;
-        for (int32_t candidates = 0; !fits && candidates < kCandidatesPerCategory; ++candidates) {
-            do {
-                iAdjective = random.Random(count);
-            } while (!CanAsk(static_cast<size_t>(iAdjective)));
-            fits =
-                FitsCategory(iRule, aAdjectives[iAdjective], onlyComparable, iEndingKind, sEnding);
-        }
-    }
+    if (iQuestion > 0)
+        edDetails->setPlainText(ToQt(MistakesText(aAdjectives, aMistakes)));
 }
 
 void TfGradung::AskQuestion() {
+    // The draw's range follows the running test (bExists), the words it takes follow the check
+    // mark as it stands now: see AnyQuestionLeft.
+    const bool onlyComparable = mSettingsExists->isChecked();
     const bool repeating = !aRepeat.empty();
-    if (!repeating && !AnyQuestionLeft()) {
+    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable)) {
         MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
                    QMessageBox::Information);
         EndTest();
@@ -365,32 +283,21 @@ void TfGradung::AskQuestion() {
     SetCaption(laQuestion,
                ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
 
-    std::string article;
-    if (bArticle) {
-        static constexpr const char* kGenders[] = {"männlich", "weiblich", "sächlich"};
-        static constexpr const char* kArticles[] = {"der", "die", "das"};
-        const int32_t gender = random.Random(3);
-        edArticle->setText(QString::fromUtf8(kGenders[gender]));
-        article = kArticles[gender];
-    }
-    // The number is drawn for every question, but shown only while the article is asked: the
-    // hidden field is never emptied within a test, so appending to it there would grow its text
-    // by a word each question, and each question would lay out all of it again.
-    const bool plural = random.Random(5) == 0;
-    if (plural)
-        article = kPluralMarker;
+    const TAgreement agreement = DrawAgreement(random, bArticle);
+    // Shown only while the article is asked: the hidden field is never emptied within a test, so
+    // writing to it there would grow its text by a word each question.
     if (bArticle)
-        edArticle->setText(edArticle->text() +
-                           (plural ? QStringLiteral(", Mehrzahl") : QStringLiteral(", Einzahl")));
+        edArticle->setText(ToQt(AgreementText(agreement)));
 
     if (repeating) {
-        const TQuestion& again = aRepeat[iQuestion - 1];
+        const TMistake& again = aRepeat[iQuestion - 1];
         iAdjective = again.adjective;
-        iRule = again.rule;
+        iRule = again.category;
         iEndingKind = again.endingKind;
         sEnding = again.ending;
     } else {
-        DrawQuestion();
+        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, iRule, iAdjective,
+                     iEndingKind, sEnding);
     }
     const TAdjective& entry = aAdjectives[iAdjective];
     aAsked[iAdjective] = true;
@@ -398,19 +305,10 @@ void TfGradung::AskQuestion() {
     edPos->setText(ToQt(entry.Positive));
     ClearAnswerArea();
 
-    BuildForRule(iRule, entry, iEndingKind, sEnding, sComparative, sSuperlative, sComparative2,
-                 sSuperlative2, sExplanation);
-    if (!entry.Code.empty() && entry.Code[0] == 'n') {
-        sComparative2.clear();
-        sSuperlative2.clear();
-        sExplanation += kColloquialRemark;
-    }
-    if (!sSuperlative.empty())
-        sSuperlative = SuperlativePhrase(sSuperlative, bArticle, article);
-    if (!sSuperlative2.empty())
-        sSuperlative2 = SuperlativePhrase(sSuperlative2, bArticle, article);
+    AcceptedAnswer(entry, iRule, iEndingKind, sEnding, bArticle, agreement, sComparative,
+                   sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
-    if (iType == 2)
+    if (iType == FormsAsked::Superlative)
         edSup->setFocus();
     else
         edComp->setFocus();
@@ -418,56 +316,24 @@ void TfGradung::AskQuestion() {
 }
 
 void TfGradung::EvaluateAnswer() {
-    const bool askComparative = iType == 1 || iType == 3;
-    const bool askSuperlative = iType == 2 || iType == 3;
-    const auto check = [](QLineEdit* field, const std::string& first, const std::string& second) {
-        const std::string typed = field->text().toStdString();
-        const bool right = typed == first || typed == second;
-        if (!right)
-            SetColor(field, true);
-        return right;
-    };
-
-    bool right = true;
-    if (askComparative && !check(edComp, sComparative, sComparative2))
-        right = false;
-    if (askSuperlative && !check(edSup, sSuperlative, sSuperlative2))
-        right = false;
-
-    if (right) {
-        edEval->setText(QStringLiteral("Richtig!"));
+    const TVerdict verdict =
+        JudgeAnswer(iType, edComp->text().toStdString(), edSup->text().toStdString(), sComparative,
+                    sSuperlative, sComparative2, sSuperlative2);
+    SetColor(edComp, verdict.comparativeWrong);
+    SetColor(edSup, verdict.superlativeWrong);
+    edEval->setText(ToQt(verdict.text));
+    if (verdict.Right()) {
         ++iCorrect;
     } else {
-        // The right forms of the fields asked; none where the word cannot be compared.
-        const std::string comparative = askComparative && !sComparative.empty()
-                                            ? ExpectedForms(sComparative, sComparative2)
-                                            : "";
-        const std::string superlative = askSuperlative && !sSuperlative.empty()
-                                            ? ExpectedForms(sSuperlative, sSuperlative2)
-                                            : "";
-        std::string verdict = "Falsch!";
-        if (!comparative.empty()) {
-            verdict += " K: " + comparative;
-            if (iType == 3)
-                verdict += "; ";
-        }
-        if (!superlative.empty())
-            verdict += " S: " + superlative;
-        edEval->setText(ToQt(verdict));
-        aMistakes.push_back(
-            {iAdjective, iRule, iEndingKind, sEnding,
-             aAdjectives[iAdjective].Positive + ": " + ListedForms(comparative, superlative)});
+        aMistakes.push_back({iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms});
         mFileRepeat->setEnabled(true);
     }
 
     AddLines(edDetails, sExplanation);
 
-    const double rate = double(iCorrect) / double(iQuestion) * 100.0;
-    const std::string counts[] = {FormatCount(iQuestion, ""), FormatCount(iCorrect, ""),
-                                  FormatCount(iQuestion - iCorrect, ""),
-                                  FormatCount(RoundHalfEven(rate), "%")};
+    const std::array<std::string, 4> score = ScoreTexts(iQuestion, iCorrect);
     for (int row = 0; row < 4; ++row)
-        sgEval->setItem(row, 1, new QTableWidgetItem(ToQt(counts[row])));
+        sgEval->setItem(row, 1, new QTableWidgetItem(ToQt(score[row])));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     if (iQuestion < QuestionsInTest()) {

@@ -1,8 +1,10 @@
-// The main window: the quiz's whole state and every handler of its menu and button.
+// The main window: the quiz's whole state and every handler of its menu and button. The handlers
+// read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
 #pragma once
 
 #include "list/adjectives.h"
 #include "platform/random.h"
+#include "quiz/quiz.h"
 #include "ui_gradung.h"
 
 #include <QMainWindow>
@@ -12,20 +14,6 @@
 #include <vector>
 
 namespace gradung {
-
-// A statistics value right-aligned to four characters up to 999: a blank and the decimal value,
-// two more blanks in front below 10, one more below 100; "%" appended when percent is not empty.
-std::string FormatCount(int32_t value, const std::string& percent);
-
-// A question as drawn, so that it can be asked again, with the line that lists it at the end of
-// the test when it was answered wrongly.
-struct TQuestion {
-    int32_t adjective = 0;
-    int32_t rule = 0;
-    int32_t endingKind = 0;
-    std::string ending;
-    std::string line;
-};
 
 class TfGradung : public QMainWindow, private Ui::TFGRADUNG {
     Q_OBJECT
@@ -59,9 +47,6 @@ private:
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
-    bool CanAsk(size_t index) const;
-    bool AnyQuestionLeft() const;
-    void DrawQuestion();
     void AskQuestion();
     void EvaluateAnswer();
     void EndTest();
@@ -69,11 +54,11 @@ private:
 
     int32_t iQuestionsTemp = 0;
     int32_t iQuestions = 0;
-    int32_t iTypeTemp = 0;
+    int32_t iTypeTemp = 0; // FormsAsked, as iType
     int32_t iType = 0;
     int32_t iQuestion = 0;
     int32_t iCorrect = 0;
-    int32_t iRule = 0;
+    int32_t iRule = 0; // the current question's category
     int32_t iAdjective = 0;
     std::string sComparative;
     std::string sSuperlative;
@@ -92,8 +77,8 @@ private:
     // (empty in an ordinary test).
     int32_t iEndingKind = 0;
     std::string sEnding;
-    std::vector<TQuestion> aMistakes;
-    std::vector<TQuestion> aRepeat;
+    std::vector<TMistake> aMistakes;
+    std::vector<TMistake> aRepeat;
 
     TRandom random;
     std::filesystem::path shippedListFolder;

@@ -1,36 +1,38 @@
 #include "rules/builders.h"
 
+#include "rules/classify.h"
+
 namespace gradung {
 
-void BuildForRule(int32_t rule, const TAdjective& entry, int32_t endingKind,
-                  const std::string& ending, std::string& sComparative, std::string& sSuperlative,
-                  std::string& sComparative2, std::string& sSuperlative2,
-                  std::string& sExplanation) {
+void BuildForCategory(int32_t category, const TAdjective& entry, int32_t endingKind,
+                      const std::string& ending, std::string& sComparative,
+                      std::string& sSuperlative, std::string& sComparative2,
+                      std::string& sSuperlative2, std::string& sExplanation) {
     using FromPositive =
         void (*)(std::string, std::string&, std::string&, std::string&, std::string&, std::string&);
     FromPositive builder = nullptr;
-    switch (rule) {
-    case 0:
+    switch (category) {
+    case Category::Regular:
         builder = BuildRegular;
         break;
-    case 1:
+    case Category::EndingE:
         builder = BuildEndingE;
         break;
-    case 2:
+    case Category::EndingEl:
         builder = BuildEndingEl;
         break;
-    case 3:
+    case Category::EndingEr:
         builder = BuildEndingEr;
         break;
-    case 4:
+    case Category::Est:
         BuildEst(entry.Positive, endingKind, ending, sComparative, sSuperlative, sComparative2,
                  sSuperlative2, sExplanation);
         return;
-    case 5:
+    case Category::Umlaut:
         BuildUmlaut(entry.Positive, entry.Code, sComparative, sSuperlative, sComparative2,
                     sSuperlative2, sExplanation);
         return;
-    case 6:
+    case Category::Irregular:
         builder = BuildIrregular;
         break;
     default:

@@ -36,11 +36,12 @@ void BuildNotComparable(std::string& sComparative, std::string& sSuperlative,
                         std::string& sComparative2, std::string& sSuperlative2,
                         std::string& sExplanation);
 
-// The builder of rule category rule (0 to 7; anything else counts as 7) for entry: the positive
-// for 0 to 6, with the ending kind and ending from FitsCategory for 4 and the class code for 5.
-void BuildForRule(int32_t rule, const TAdjective& entry, int32_t endingKind,
-                  const std::string& ending, std::string& sComparative, std::string& sSuperlative,
-                  std::string& sComparative2, std::string& sSuperlative2,
-                  std::string& sExplanation);
+// The builder of category (anything outside Regular to Irregular counts as NotComparable) for
+// entry: with its positive, the ending kind and ending from FitsCategory for Est and the class
+// code for Umlaut.
+void BuildForCategory(int32_t category, const TAdjective& entry, int32_t endingKind,
+                      const std::string& ending, std::string& sComparative,
+                      std::string& sSuperlative, std::string& sComparative2,
+                      std::string& sSuperlative2, std::string& sExplanation);
 
 } // namespace gradung

@@ -1,6 +1,7 @@
 // The builders of the special groups: superlative with -est, umlaut, irregular, not comparable.
 #include "rules/answer_fields.h"
 #include "rules/builders.h"
+#include "rules/classify.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
 
@@ -83,7 +84,7 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
     sComparative2 = sComparative;
     sExplanation = "Bei Adjektiven, ";
 
-    if (endingKind == 1 && ending == "d") {
+    if (endingKind == EndingKind::Consonant && ending == "d") {
         sExplanation += "die auf -d enden, bekommt der Superlativ ein zusätzliches -e-, außer bei "
                         "Partizipien wie spannend oder zögernd; ";
         sExplanation += positive;
@@ -95,7 +96,7 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
             sExplanation += " ist kein solches Partizip, der Superlativ hat also das Suffix -est. ";
         }
         sSuperlative2 = sSuperlative;
-    } else if (endingKind == 1) {
+    } else if (endingKind == EndingKind::Consonant) {
         const bool stAlsoAllowed = PlainStAlsoAllowed(positive);
         sSuperlative = positive + "est";
         sSuperlative2 = stAlsoAllowed ? positive + "st" : sSuperlative;
@@ -109,9 +110,10 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
         }
         sExplanation += "Der Komparativ ist regelmäßig.";
     } else {
-        // Every other kind is a double vowel: -st expected, -est accepted as well.
-        sExplanation += "die auf einen Diphthong (au, ei, eu) enden, kann der Superlativ ein "
-                        "zusätzliches -e- bekommen, ";
+        // Every other kind is a diphthong: -st expected, -est accepted as well.
+        sExplanation += "die auf einen Diphthong (";
+        sExplanation += JoinedWords(Diphthongs, ", ");
+        sExplanation += ") enden, kann der Superlativ ein zusätzliches -e- bekommen, ";
         sExplanation += "muss das aber nicht; er kann also das Suffix -st oder -est haben. ";
         sExplanation += "Der Komparativ ist regelmäßig.";
         sSuperlative = positive + "st";

@@ -125,8 +125,9 @@ void BuildEndingE(std::string positive, std::string& sComparative, std::string& 
 
     sExplanation = "Bei Adjektiven, die auf ein unbetontes -e enden, fällt das -e- des Komparativs "
                    "weg. ";
-    sExplanation += "Im Superlativ bleibt das -e des Adjektivs nur nach d, t, s, ß, x, z und sch "
-                    "erhalten; ";
+    sExplanation += "Im Superlativ bleibt das -e des Adjektivs nur nach ";
+    sExplanation += Enumeration(SuperlativeKeepsEAfter);
+    sExplanation += " erhalten; ";
     sExplanation += positive;
     sExplanation += keepsE     ? " behält es also."
                     : mayKeepE ? " verliert es also, darf es aber auch behalten."

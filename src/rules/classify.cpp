@@ -10,28 +10,28 @@ namespace gradung {
 
 void ClassifyEnding(const std::string& positive, int32_t& category, int32_t& endingKind,
                     std::string& ending) {
-    int32_t foundCategory = 0;
-    int32_t foundKind = 0;
+    int32_t foundCategory = Category::Regular;
+    int32_t foundKind = EndingKind::None;
     std::string_view foundEnding;
 
     const std::string lastTwo = LastChars(positive, 2);
     if (lastTwo == "el") {
-        foundCategory = 2;
+        foundCategory = Category::EndingEl;
     } else if (lastTwo == "er" && LastChars(positive, 3) != "eer") {
-        foundCategory = 3;
+        foundCategory = Category::EndingEr;
     } else if (LastChars(positive, 1) == "e") {
-        foundCategory = 1;
+        foundCategory = Category::EndingE;
     } else if (const std::string_view consonant = MatchEnding(positive, ConsonantEndings);
                !consonant.empty()) {
-        // A consonant ending wins over a double vowel, should a word ever match both.
-        foundCategory = 4;
-        foundKind = 1;
+        // A consonant ending wins over a diphthong, should a word ever match both.
+        foundCategory = Category::Est;
+        foundKind = EndingKind::Consonant;
         foundEnding = consonant;
-    } else if (const std::string_view vowels = MatchEnding(positive, DoubleVowels);
-               !vowels.empty()) {
-        foundCategory = 4;
-        foundKind = 2;
-        foundEnding = vowels;
+    } else if (const std::string_view diphthong = MatchEnding(positive, Diphthongs);
+               !diphthong.empty()) {
+        foundCategory = Category::Est;
+        foundKind = EndingKind::Diphthong;
+        foundEnding = diphthong;
     }
 
     // Written last, so that outputs sharing storage with positive cannot disturb the reading.
@@ -44,29 +44,39 @@ bool FitsCategory(int32_t category, const TAdjective& entry, bool onlyComparable
                   int32_t& endingKind, std::string& ending) {
     const std::string& code = entry.Code;
     bool fits = false;
-    int32_t kind = 0;
+    int32_t kind = EndingKind::None;
     std::string matched;
 
     // Only the first byte of an "N…" or "n…" code carries meaning.
     if (code == "II") {
-        fits = category == 6;
+        fits = category == Category::Irregular;
     } else if (code == "UU" || code == "UR") {
-        fits = category == 5;
+        fits = category == Category::Umlaut;
     } else if (code.starts_with('N')) {
-        fits = category == 7 && !onlyComparable;
+        fits = category == Category::NotComparable && !onlyComparable;
     } else if (code == "RR" || code.starts_with('n')) {
-        int32_t own = 0;
+        int32_t own = Category::Regular;
         ClassifyEnding(entry.Positive, own, kind, matched);
         fits = own == category && (code == "RR" || !onlyComparable);
     }
 
     if (!fits) {
-        kind = 0;
+        kind = EndingKind::None;
         matched.clear();
     }
     endingKind = kind;
     ending = std::move(matched);
     return fits;
+}
+
+int32_t FittingCategory(const TAdjective& entry, bool onlyComparable, int32_t& endingKind,
+                        std::string& ending) {
+    for (int32_t category = 0; category < Category::Count; ++category) {
+        if (FitsCategory(category, entry, onlyComparable, endingKind, ending)) {
+            return category;
+        }
+    }
+    return -1;
 }
 
 } // namespace gradung

@@ -1,3 +1,5 @@
+// The superlative as the learner types it: with "am", or with an article of a given gender and
+// number.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,6 +32,24 @@ inline std::string FirstChars(const std::string& s, int32_t n) {
 
 inline bool InList(std::string_view word, WordList list) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// words with separator between each two: "au, ei, eu".
+inline std::string JoinedWords(WordList words, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += i == 0 ? std::string_view() : separator;
+        text += words[i];
+    }
+    return text;
+}
+
+// words as a sentence lists them: "d, t und sch"; the word alone where there is one.
+inline std::string Enumeration(WordList words) {
+    if (words.size() < 2) {
+        return JoinedWords(words, "");
+    }
+    return JoinedWords(words.first(words.size() - 1), ", ") + " und " + std::string(words.back());
 }
 
 // The last entry of endings in stored order that s ends with, each entry compared over its own

@@ -1,7 +1,9 @@
 #include "rules/builders.h"
+#include "rules/classify.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -61,100 +63,91 @@ Build NotComparable() {
 
 const AnswerFields kGarbage{"\x01comp", "\x01sup", "\x01comp2", "\x01sup2", "\x01expl"};
 
-// The explanations as the learner reads them.
-const char* const kRegular =
+// The explanations as the learner reads them: each builder's opening once, then what each branch
+// of the builder adds.
+const std::string kRegular =
     "Regelmäßige Gradung. Komparativ: Suffix = -er; Superlativ: Suffix = -st. ";
-const char* const kRegularEstToo =
-    "Regelmäßige Gradung. Komparativ: Suffix = -er; Superlativ: Suffix = -st. Bei diesem "
-    "Adjektiv ist der Superlativ mit Suffix -est ebenfalls gestattet.";
-const char* const kRegularShortToo =
-    "Regelmäßige Gradung. Komparativ: Suffix = -er; Superlativ: Suffix = -st. Im Komparativ darf "
-    "das -e- der Endung -en auch wegfallen.";
-const char* const kLeise = "Bei Adjektiven, die auf ein unbetontes -e enden, fällt das -e- des "
+const std::string kRegularEstToo =
+    kRegular + "Bei diesem Adjektiv ist der Superlativ mit Suffix -est ebenfalls gestattet.";
+const std::string kRegularShortToo =
+    kRegular + "Im Komparativ darf das -e- der Endung -en auch wegfallen.";
+
+const std::string kERule = "Bei Adjektiven, die auf ein unbetontes -e enden, fällt das -e- des "
                            "Komparativs weg. Im Superlativ bleibt das -e des Adjektivs nur nach "
-                           "d, t, s, ß, x, z und sch erhalten; leise behält es also.";
-const char* const kBange = "Bei Adjektiven, die auf ein unbetontes -e enden, fällt das -e- des "
-                           "Komparativs weg. Im Superlativ bleibt das -e des Adjektivs nur nach "
-                           "d, t, s, ß, x, z und sch erhalten; bange verliert es also.";
-const char* const kVage = "Bei Adjektiven, die auf ein unbetontes -e enden, fällt das -e- des "
-                          "Komparativs weg. Im Superlativ bleibt das -e des Adjektivs nur nach "
-                          "d, t, s, ß, x, z und sch erhalten; vage verliert es also, darf es "
-                          "aber auch behalten.";
-const char* const kEl = "Bei Adjektiven, die auf -el enden, fällt im Komparativ das -e- dieser "
-                        "-el-Endung weg. Der Superlativ ist regelmäßig.";
-const char* const kFidel = "Bei Adjektiven, die auf -el enden, fällt im Komparativ das -e- dieser "
-                           "-el-Endung weg. Bei diesem Adjektiv ist die Endung aber betont; das "
-                           "-e- bleibt also erhalten. Der Superlativ ist regelmäßig.";
-#define ER_RULE                                                                                    \
-    "Bei Adjektiven, die auf -er enden, fällt im Komparativ das -e- dieser -er-Endung weg, "      \
-    "vorausgesetzt, dass vor dem -er au oder eu steht. "
-const char* const kErDiphthong =
-    ER_RULE "Das ist bei diesem Adjektiv der Fall. Der Superlativ ist regelmäßig.";
-const char* const kErShortToo =
-    ER_RULE "Das ist bei diesem Adjektiv nicht der Fall; nach einem Konsonanten darf das -e- aber "
-            "auch wegfallen. Der Superlativ ist regelmäßig.";
-const char* const kErLatin =
-    ER_RULE "Das ist bei diesem Adjektiv nicht der Fall, es kommt aber aus dem Lateinischen und "
-            "verliert das -e- immer. Der Superlativ ist regelmäßig.";
-const char* const kErKept =
-    ER_RULE "Das ist bei diesem Adjektiv nicht der Fall. Der Superlativ ist regelmäßig.";
-#undef ER_RULE
-const char* const kBlind = "Bei Adjektiven, die auf -d enden, bekommt der Superlativ ein "
-                           "zusätzliches -e-, außer bei Partizipien wie spannend oder zögernd; "
-                           "blind ist kein solches Partizip, der Superlativ hat also das Suffix "
-                           "-est. ";
-const char* const kDringend = "Bei Adjektiven, die auf -d enden, bekommt der Superlativ ein "
-                              "zusätzliches -e-, außer bei Partizipien wie spannend oder zögernd; "
-                              "dringend ist ein solches Partizip, der Superlativ ist also "
-                              "regelmäßig.";
-const char* const kBerechtigt = "Bei Adjektiven, die auf -t enden, bekommt der Superlativ (aus "
-                                "Aussprachegründen) ein zusätzliches -e- und hat damit das Suffix "
-                                "-est. Bei diesem Adjektiv ist der regelmäßige Superlativ auch "
-                                "gestattet. Der Komparativ ist regelmäßig.";
-const char* const kHeiss = "Bei Adjektiven, die auf -ß enden, bekommt der Superlativ (aus "
-                           "Aussprachegründen) ein zusätzliches -e- und hat damit das Suffix "
-                           "-est. Der Komparativ ist regelmäßig.";
-const char* const kGrotesk = "Bei Adjektiven, die auf -sk enden, bekommt der Superlativ (aus "
-                             "Aussprachegründen) ein zusätzliches -e- und hat damit das Suffix "
-                             "-est. Der Komparativ ist regelmäßig.";
-const char* const kDoubleVowel = "Bei Adjektiven, die auf einen Diphthong (au, ei, eu) enden, "
-                                 "kann der Superlativ ein zusätzliches -e- bekommen, muss das "
-                                 "aber nicht; er kann also das Suffix -st oder -est haben. Der "
-                                 "Komparativ ist regelmäßig.";
-const char* const kUmlautMust = "Dies ist eines der wenigen deutschen Adjektive, die im "
+                           "d, t, s, ß, x, z, sk und sch erhalten; ";
+const std::string kLeise = kERule + "leise behält es also.";
+const std::string kBange = kERule + "bange verliert es also.";
+const std::string kVage = kERule + "vage verliert es also, darf es aber auch behalten.";
+
+const std::string kElRule =
+    "Bei Adjektiven, die auf -el enden, fällt im Komparativ das -e- dieser -el-Endung weg. ";
+const std::string kEl = kElRule + "Der Superlativ ist regelmäßig.";
+const std::string kFidel = kElRule + "Bei diesem Adjektiv ist die Endung aber betont; das -e- "
+                                     "bleibt also erhalten. Der Superlativ ist regelmäßig.";
+
+const std::string kErRule = "Bei Adjektiven, die auf -er enden, fällt im Komparativ das -e- "
+                            "dieser -er-Endung weg, vorausgesetzt, dass vor dem -er au oder eu "
+                            "steht. ";
+const std::string kErRegularSuperlative = "Der Superlativ ist regelmäßig.";
+const std::string kErDiphthong =
+    kErRule + "Das ist bei diesem Adjektiv der Fall. " + kErRegularSuperlative;
+const std::string kErShortToo = kErRule +
+                                "Das ist bei diesem Adjektiv nicht der Fall; nach einem "
+                                "Konsonanten darf das -e- aber auch wegfallen. " +
+                                kErRegularSuperlative;
+const std::string kErLatin = kErRule +
+                             "Das ist bei diesem Adjektiv nicht der Fall, es kommt aber aus dem "
+                             "Lateinischen und verliert das -e- immer. " +
+                             kErRegularSuperlative;
+const std::string kErKept =
+    kErRule + "Das ist bei diesem Adjektiv nicht der Fall. " + kErRegularSuperlative;
+
+const std::string kDRule = "Bei Adjektiven, die auf -d enden, bekommt der Superlativ ein "
+                           "zusätzliches -e-, außer bei Partizipien wie spannend oder zögernd; ";
+const std::string kBlind =
+    kDRule + "blind ist kein solches Partizip, der Superlativ hat also das Suffix -est. ";
+const std::string kDringend =
+    kDRule + "dringend ist ein solches Partizip, der Superlativ ist also regelmäßig.";
+const std::string kEstRuleTail = " enden, bekommt der Superlativ (aus Aussprachegründen) ein "
+                                 "zusätzliches -e- und hat damit das Suffix -est. ";
+const std::string kEstComparative = "Der Komparativ ist regelmäßig.";
+const std::string kBerechtigt = "Bei Adjektiven, die auf -t" + kEstRuleTail +
+                                "Bei diesem Adjektiv ist der regelmäßige Superlativ auch "
+                                "gestattet. " +
+                                kEstComparative;
+const std::string kHeiss = "Bei Adjektiven, die auf -ß" + kEstRuleTail + kEstComparative;
+const std::string kGrotesk = "Bei Adjektiven, die auf -sk" + kEstRuleTail + kEstComparative;
+const std::string kDiphthong = "Bei Adjektiven, die auf einen Diphthong (au, ei, eu) enden, kann "
+                               "der Superlativ ein zusätzliches -e- bekommen, muss das aber "
+                               "nicht; er kann also das Suffix -st oder -est haben. " +
+                               kEstComparative;
+
+const std::string kUmlautMust = "Dies ist eines der wenigen deutschen Adjektive, die im "
                                 "Komparativ und Superlativ einen Umlaut bekommen müssen. ";
-const char* const kUmlautMay = "Dies ist eines der wenigen deutschen Adjektive, die im "
+const std::string kUmlautMay = "Dies ist eines der wenigen deutschen Adjektive, die im "
                                "Komparativ und Superlativ einen Umlaut bekommen können; die "
                                "Form ohne Umlaut ist ebenfalls gestattet. ";
-const char* const kAlt = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
-                         "Superlativ einen Umlaut bekommen müssen. Bei diesem Adjektiv gilt "
-                         "außerdem die Regel der Adjektive, die auf -t enden: Der Superlativ hat "
-                         "das Suffix -est.";
-const char* const kNass = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
-                          "Superlativ einen Umlaut bekommen können; die Form ohne Umlaut ist "
-                          "ebenfalls gestattet. Bei diesem Adjektiv gilt außerdem die Regel der "
-                          "Adjektive, die auf -s enden: Der Superlativ hat das Suffix -est.";
-const char* const kGross = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
-                           "Superlativ einen Umlaut bekommen müssen. Der Superlativ hat bei "
-                           "diesem Adjektiv nach dem ß nur das Suffix -t.";
-const char* const kSuess = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
-                           "Superlativ einen Umlaut bekommen können; die Form ohne Umlaut ist "
-                           "ebenfalls gestattet. Bei diesem Adjektiv gilt außerdem die Regel der "
-                           "Adjektive, die auf -ß enden: Der Superlativ hat das Suffix -est.";
-const char* const kBangeUmlaut = "Dies ist eines der wenigen deutschen Adjektive, die im "
-                                 "Komparativ und Superlativ einen Umlaut bekommen können; die "
-                                 "Form ohne Umlaut ist ebenfalls gestattet. Außerdem fällt bei "
-                                 "diesem Adjektiv, das auf ein unbetontes -e endet, das -e- des "
-                                 "Komparativs weg, im Superlativ auch das -e des Adjektivs.";
-const char* const kIrregular =
+const std::string kUmlautEst = "Bei diesem Adjektiv gilt außerdem die Regel der Adjektive, die "
+                               "auf -";
+const std::string kUmlautEstTail = " enden: Der Superlativ hat das Suffix -est.";
+const std::string kAlt = kUmlautMust + kUmlautEst + "t" + kUmlautEstTail;
+const std::string kNass = kUmlautMay + kUmlautEst + "s" + kUmlautEstTail;
+const std::string kSuess = kUmlautMay + kUmlautEst + "ß" + kUmlautEstTail;
+const std::string kGross =
+    kUmlautMust + "Der Superlativ hat bei diesem Adjektiv nach dem ß nur das Suffix -t.";
+const std::string kBangeUmlaut =
+    kUmlautMay + "Außerdem fällt bei diesem Adjektiv, das auf ein unbetontes -e endet, das -e- "
+                 "des Komparativs weg, im Superlativ auch das -e des Adjektivs.";
+
+const std::string kIrregular =
     "Dies ist eines der wenigen deutschen Adjektive, die eine unregelmäßige Gradung haben.";
-const char* const kNotComparable = "Dieses Adjektiv ist nicht steigerbar.";
+const std::string kNotComparable = "Dieses Adjektiv ist nicht steigerbar.";
 
 struct BuilderCase {
     const char* name;
     Build build;
     std::string comparative, superlative, comparative2, superlative2;
-    const char* explanation; // nullptr where the row is about the forms only
+    std::optional<std::string> explanation; // none where the row is about the forms only
 };
 
 // A failing row names itself rather than its bytes.
@@ -172,8 +165,8 @@ TEST_P(BuilderTest, WritesAllFiveAnswerFields) {
     EXPECT_EQ(f.superlative, c.superlative);
     EXPECT_EQ(f.comparative2, c.comparative2);
     EXPECT_EQ(f.superlative2, c.superlative2);
-    if (c.explanation != nullptr) {
-        EXPECT_EQ(f.explanation, c.explanation);
+    if (c.explanation) {
+        EXPECT_EQ(f.explanation, *c.explanation);
     }
 }
 
@@ -190,17 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"falsch", Regular("falsch"), "falscher", "falschst", "falscher", "falschest",
                     kRegularEstToo},
         BuilderCase{"huebsch", Regular("hübsch"), "hübscher", "hübschst", "hübscher", "hübschest",
-                    nullptr},
+                    std::nullopt},
         BuilderCase{"frisch_looks_like_isch", Regular("frisch"), "frischer", "frischst", "frischer",
-                    "frischest", nullptr},
+                    "frischest", std::nullopt},
         BuilderCase{"taufrisch", Regular("taufrisch"), "taufrischer", "taufrischst", "taufrischer",
-                    "taufrischest", nullptr},
+                    "taufrischest", std::nullopt},
         BuilderCase{"praktisch", Regular("praktisch"), "praktischer", "praktischst", "praktischer",
                     "praktischst", kRegular},
         BuilderCase{"frueh", Regular("früh"), "früher", "frühst", "früher", "frühest",
                     kRegularEstToo},
-        BuilderCase{"froh", Regular("froh"), "froher", "frohst", "froher", "frohest", nullptr},
-        BuilderCase{"zaeh", Regular("zäh"), "zäher", "zähst", "zäher", "zähest", nullptr},
+        BuilderCase{"froh", Regular("froh"), "froher", "frohst", "froher", "frohest", std::nullopt},
+        BuilderCase{"zaeh", Regular("zäh"), "zäher", "zähst", "zäher", "zähest", std::nullopt},
         BuilderCase{"frech_ch_is_no_vowel", Regular("frech"), "frecher", "frechst", "frecher",
                     "frechst", kRegular},
         BuilderCase{"plump", Regular("plump"), "plumper", "plumpst", "plumper", "plumpest",
@@ -209,18 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"trocken", Regular("trocken"), "trockener", "trockenst", "trockner",
                     "trockenst", kRegularShortToo},
         BuilderCase{"bescheiden", Regular("bescheiden"), "bescheidener", "bescheidenst",
-                    "bescheidner", "bescheidenst", nullptr},
-        BuilderCase{"offen", Regular("offen"), "offener", "offenst", "offner", "offenst", nullptr},
+                    "bescheidner", "bescheidenst", std::nullopt},
+        BuilderCase{"offen", Regular("offen"), "offener", "offenst", "offner", "offenst",
+                    std::nullopt},
         BuilderCase{"besonnen_nn", Regular("besonnen"), "besonnener", "besonnenst", "besonnener",
                     "besonnenst", kRegular},
         BuilderCase{"gesehen_silent_h", Regular("gesehen"), "gesehener", "gesehenst", "gesehener",
-                    "gesehenst", nullptr},
+                    "gesehenst", std::nullopt},
         BuilderCase{"gebrochen_ch", Regular("gebrochen"), "gebrochener", "gebrochenst",
-                    "gebrochner", "gebrochenst", nullptr},
+                    "gebrochner", "gebrochenst", std::nullopt},
         BuilderCase{"homogen_stressed", Regular("homogen"), "homogener", "homogenst", "homogener",
                     "homogenst", kRegular},
         BuilderCase{"inhomogen", Regular("inhomogen"), "inhomogener", "inhomogenst", "inhomogener",
-                    "inhomogenst", nullptr},
+                    "inhomogenst", std::nullopt},
         BuilderCase{"en_after_vowel", Regular("uen"), "uener", "uenst", "uener", "uenst", kRegular},
         // The word table is matched exactly: case and blanks count.
         BuilderCase{"capital_Plump", Regular("Plump"), "Plumper", "Plumpst", "Plumper", "Plumpst",
@@ -233,15 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EndingE, BuilderTest,
     testing::Values(
-        // The e of the word stays before -st only after d, t, s, ß, x, z and sch.
+        // The e of the word stays before -st only after d, t, s, ß, x, z, sk and sch.
         BuilderCase{"leise", EndingE("leise"), "leiser", "leisest", "leiser", "leisest", kLeise},
-        BuilderCase{"muede", EndingE("müde"), "müder", "müdest", "müder", "müdest", nullptr},
+        BuilderCase{"muede", EndingE("müde"), "müder", "müdest", "müder", "müdest", std::nullopt},
         BuilderCase{"bange", EndingE("bange"), "banger", "bangst", "banger", "bangst", kBange},
-        BuilderCase{"irre", EndingE("irre"), "irrer", "irrst", "irrer", "irrst", nullptr},
-        BuilderCase{"traege", EndingE("träge"), "träger", "trägst", "träger", "trägst", nullptr},
-        BuilderCase{"truebe", EndingE("trübe"), "trüber", "trübst", "trüber", "trübst", nullptr},
+        BuilderCase{"irre", EndingE("irre"), "irrer", "irrst", "irrer", "irrst", std::nullopt},
+        BuilderCase{"traege", EndingE("träge"), "träger", "trägst", "träger", "trägst",
+                    std::nullopt},
+        BuilderCase{"truebe", EndingE("trübe"), "trüber", "trübst", "trüber", "trübst",
+                    std::nullopt},
         BuilderCase{"vage_both", EndingE("vage"), "vager", "vagst", "vager", "vagest", kVage},
-        BuilderCase{"capital_Vage", EndingE("Vage"), "Vager", "Vagst", "Vager", "Vagst", nullptr}),
+        BuilderCase{"capital_Vage", EndingE("Vage"), "Vager", "Vagst", "Vager", "Vagst",
+                    std::nullopt}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The superlative is formed before the e is dropped.
         BuilderCase{"dunkel", EndingEl("dunkel"), "dunkler", "dunkelst", "dunkler", "dunkelst",
                     kEl},
-        BuilderCase{"uebel", EndingEl("übel"), "übler", "übelst", "übler", "übelst", nullptr},
+        BuilderCase{"uebel", EndingEl("übel"), "übler", "übelst", "übler", "übelst", std::nullopt},
         BuilderCase{"fidel_stressed", EndingEl("fidel"), "fideler", "fidelst", "fideler", "fidelst",
                     kFidel},
         BuilderCase{"bare_el", EndingEl("el"), "ler", "elst", "ler", "elst", kEl}),
@@ -261,20 +258,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BuilderCase{"teuer", EndingEr("teuer"), "teurer", "teuerst", "teurer", "teuerst",
                     kErDiphthong},
-        BuilderCase{"sauer", EndingEr("sauer"), "saurer", "sauerst", "saurer", "sauerst", nullptr},
+        BuilderCase{"sauer", EndingEr("sauer"), "saurer", "sauerst", "saurer", "sauerst",
+                    std::nullopt},
         // After a consonant the e may drop as well, unless the syllable is stressed.
         BuilderCase{"sauber", EndingEr("sauber"), "sauberer", "sauberst", "saubrer", "sauberst",
                     kErShortToo},
         BuilderCase{"bitter", EndingEr("bitter"), "bitterer", "bitterst", "bittrer", "bitterst",
-                    nullptr},
+                    std::nullopt},
         BuilderCase{"makaber", EndingEr("makaber"), "makaberer", "makaberst", "makabrer",
-                    "makaberst", nullptr},
+                    "makaberst", std::nullopt},
         BuilderCase{"integer_latin", EndingEr("integer"), "integrer", "integerst", "integrer",
                     "integerst", kErLatin},
         BuilderCase{"schwer", EndingEr("schwer"), "schwerer", "schwerst", "schwerer", "schwerst",
                     kErKept},
         BuilderCase{"folgenschwer", EndingEr("folgenschwer"), "folgenschwerer", "folgenschwerst",
-                    "folgenschwerer", "folgenschwerst", nullptr},
+                    "folgenschwerer", "folgenschwerst", std::nullopt},
         BuilderCase{"ephemer_stressed", EndingEr("ephemer"), "ephemerer", "ephemerst", "ephemerer",
                     "ephemerst", kErKept},
         // A plain vowel before the -er is no diphthong, nor is a capital.
@@ -288,55 +286,59 @@ INSTANTIATE_TEST_SUITE_P(
     Est, BuilderTest,
     testing::Values(
         // After -d the superlative takes -est, except for participles.
-        BuilderCase{"blind", Est("blind", 1, "d"), "blinder", "blindest", "blinder", "blindest",
-                    kBlind},
-        BuilderCase{"mild", Est("mild", 1, "d"), "milder", "mildest", "milder", "mildest", nullptr},
-        BuilderCase{"absurd", Est("absurd", 1, "d"), "absurder", "absurdest", "absurder",
-                    "absurdest", nullptr},
-        BuilderCase{"dringend", Est("dringend", 1, "d"), "dringender", "dringendst", "dringender",
-                    "dringendst", kDringend},
-        BuilderCase{"zoegernd", Est("zögernd", 1, "d"), "zögernder", "zögerndst", "zögernder",
-                    "zögerndst", nullptr},
-        BuilderCase{"laechelnd", Est("lächelnd", 1, "d"), "lächelnder", "lächelndst", "lächelnder",
-                    "lächelndst", nullptr},
-        BuilderCase{"elend_no_participle", Est("elend", 1, "d"), "elender", "elendest", "elender",
-                    "elendest", nullptr},
-        BuilderCase{"capital_Elend", Est("Elend", 1, "d"), "Elender", "Elendst", "Elender",
-                    "Elendst", nullptr},
-        BuilderCase{"heiss", Est("heiß", 1, "ß"), "heißer", "heißest", "heißer", "heißest", kHeiss},
-        BuilderCase{"grotesk", Est("grotesk", 1, "sk"), "grotesker", "groteskest", "grotesker",
-                    "groteskest", kGrotesk},
+        BuilderCase{"blind", Est("blind", EndingKind::Consonant, "d"), "blinder", "blindest",
+                    "blinder", "blindest", kBlind},
+        BuilderCase{"mild", Est("mild", EndingKind::Consonant, "d"), "milder", "mildest", "milder",
+                    "mildest", std::nullopt},
+        BuilderCase{"absurd", Est("absurd", EndingKind::Consonant, "d"), "absurder", "absurdest",
+                    "absurder", "absurdest", std::nullopt},
+        BuilderCase{"dringend", Est("dringend", EndingKind::Consonant, "d"), "dringender",
+                    "dringendst", "dringender", "dringendst", kDringend},
+        BuilderCase{"zoegernd", Est("zögernd", EndingKind::Consonant, "d"), "zögernder",
+                    "zögerndst", "zögernder", "zögerndst", std::nullopt},
+        BuilderCase{"laechelnd", Est("lächelnd", EndingKind::Consonant, "d"), "lächelnder",
+                    "lächelndst", "lächelnder", "lächelndst", std::nullopt},
+        BuilderCase{"elend_no_participle", Est("elend", EndingKind::Consonant, "d"), "elender",
+                    "elendest", "elender", "elendest", std::nullopt},
+        BuilderCase{"capital_Elend", Est("Elend", EndingKind::Consonant, "d"), "Elender", "Elendst",
+                    "Elender", "Elendst", std::nullopt},
+        BuilderCase{"heiss", Est("heiß", EndingKind::Consonant, "ß"), "heißer", "heißest", "heißer",
+                    "heißest", kHeiss},
+        BuilderCase{"grotesk", Est("grotesk", EndingKind::Consonant, "sk"), "grotesker",
+                    "groteskest", "grotesker", "groteskest", kGrotesk},
         // After an unstressed -et, -ert, -elt or -igt the plain -st is allowed beside -est.
-        BuilderCase{"berechtigt", Est("berechtigt", 1, "t"), "berechtigter", "berechtigtest",
-                    "berechtigter", "berechtigtst", kBerechtigt},
-        BuilderCase{"gebildet", Est("gebildet", 1, "t"), "gebildeter", "gebildetest", "gebildeter",
-                    "gebildetst", nullptr},
-        BuilderCase{"begeistert", Est("begeistert", 1, "t"), "begeisterter", "begeistertest",
-                    "begeisterter", "begeistertst", nullptr},
-        BuilderCase{"gesammelt", Est("gesammelt", 1, "t"), "gesammelter", "gesammeltest",
-                    "gesammelter", "gesammeltst", nullptr},
-        BuilderCase{"abgeleiert", Est("abgeleiert", 1, "t"), "abgeleierter", "abgeleiertest",
-                    "abgeleierter", "abgeleiertst", nullptr},
-        BuilderCase{"bekannt_stressed", Est("bekannt", 1, "t"), "bekannter", "bekanntest",
-                    "bekannter", "bekanntest", nullptr},
-        BuilderCase{"interessiert", Est("interessiert", 1, "t"), "interessierter",
-                    "interessiertest", "interessierter", "interessiertest", nullptr},
-        BuilderCase{"gezielt", Est("gezielt", 1, "t"), "gezielter", "gezieltest", "gezielter",
-                    "gezieltest", nullptr},
-        BuilderCase{"preiswert", Est("preiswert", 1, "t"), "preiswerter", "preiswertest",
-                    "preiswerter", "preiswertest", nullptr},
-        BuilderCase{"konkret", Est("konkret", 1, "t"), "konkreter", "konkretest", "konkreter",
-                    "konkretest", nullptr},
-        BuilderCase{"frei", Est("frei", 2, "ei"), "freier", "freist", "freier", "freiest",
-                    kDoubleVowel},
-        BuilderCase{"blau", Est("blau", 2, "au"), "blauer", "blaust", "blauer", "blauest",
-                    kDoubleVowel},
-        BuilderCase{"neu", Est("neu", 2, "eu"), "neuer", "neust", "neuer", "neuest", kDoubleVowel},
-        // Any kind but 1 is a double vowel, whatever the ending says.
+        BuilderCase{"berechtigt", Est("berechtigt", EndingKind::Consonant, "t"), "berechtigter",
+                    "berechtigtest", "berechtigter", "berechtigtst", kBerechtigt},
+        BuilderCase{"gebildet", Est("gebildet", EndingKind::Consonant, "t"), "gebildeter",
+                    "gebildetest", "gebildeter", "gebildetst", std::nullopt},
+        BuilderCase{"begeistert", Est("begeistert", EndingKind::Consonant, "t"), "begeisterter",
+                    "begeistertest", "begeisterter", "begeistertst", std::nullopt},
+        BuilderCase{"gesammelt", Est("gesammelt", EndingKind::Consonant, "t"), "gesammelter",
+                    "gesammeltest", "gesammelter", "gesammeltst", std::nullopt},
+        BuilderCase{"abgeleiert", Est("abgeleiert", EndingKind::Consonant, "t"), "abgeleierter",
+                    "abgeleiertest", "abgeleierter", "abgeleiertst", std::nullopt},
+        BuilderCase{"bekannt_stressed", Est("bekannt", EndingKind::Consonant, "t"), "bekannter",
+                    "bekanntest", "bekannter", "bekanntest", std::nullopt},
+        BuilderCase{"interessiert", Est("interessiert", EndingKind::Consonant, "t"),
+                    "interessierter", "interessiertest", "interessierter", "interessiertest",
+                    std::nullopt},
+        BuilderCase{"gezielt", Est("gezielt", EndingKind::Consonant, "t"), "gezielter",
+                    "gezieltest", "gezielter", "gezieltest", std::nullopt},
+        BuilderCase{"preiswert", Est("preiswert", EndingKind::Consonant, "t"), "preiswerter",
+                    "preiswertest", "preiswerter", "preiswertest", std::nullopt},
+        BuilderCase{"konkret", Est("konkret", EndingKind::Consonant, "t"), "konkreter",
+                    "konkretest", "konkreter", "konkretest", std::nullopt},
+        BuilderCase{"frei", Est("frei", EndingKind::Diphthong, "ei"), "freier", "freist", "freier",
+                    "freiest", kDiphthong},
+        BuilderCase{"blau", Est("blau", EndingKind::Diphthong, "au"), "blauer", "blaust", "blauer",
+                    "blauest", kDiphthong},
+        BuilderCase{"neu", Est("neu", EndingKind::Diphthong, "eu"), "neuer", "neust", "neuer",
+                    "neuest", kDiphthong},
+        // Any kind but a consonant ending is a diphthong, whatever the ending says.
         BuilderCase{"kind_3", Est("rund", 3, "d"), "runder", "rundst", "runder", "rundest",
-                    kDoubleVowel},
-        BuilderCase{"kind_0", Est("frei", 0, ""), "freier", "freist", "freier", "freiest",
-                    kDoubleVowel}),
+                    kDiphthong},
+        BuilderCase{"kind_0", Est("frei", EndingKind::None, ""), "freier", "freist", "freier",
+                    "freiest", kDiphthong}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -347,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kUmlautMust},
         BuilderCase{"nass", Umlaut("nass", "UR"), "nässer", "nässest", "nasser", "nassest", kNass},
         BuilderCase{"gesund", Umlaut("gesund", "UR"), "gesünder", "gesündest", "gesunder",
-                    "gesundest", nullptr},
+                    "gesundest", std::nullopt},
         BuilderCase{"fromm", Umlaut("fromm", "UR"), "frömmer", "frömmst", "frommer", "frommst",
                     kUmlautMay},
         // Only the exact "UU" makes the umlaut compulsory.
@@ -364,32 +366,33 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"bange", Umlaut("bange", "UR"), "bänger", "bängst", "banger", "bangst",
                     kBangeUmlaut},
         BuilderCase{"bange_required", Umlaut("bange", "UU"), "bänger", "bängst", "bänger", "bängst",
-                    nullptr},
+                    std::nullopt},
         // The later of two candidates, and never the last character.
         BuilderCase{"two_candidates", Umlaut("laut", "UU"), "laüter", "laütest", "laüter",
-                    "laütest", nullptr},
+                    "laütest", std::nullopt},
         BuilderCase{"last_char_not_examined", Umlaut("blau", "UR"), "bläuer", "bläust", "blauer",
                     "blaust", kUmlautMay},
         BuilderCase{"only_vowel_last", Umlaut("zu", "UU"), "zuer", "zust", "zuer", "zust",
                     kUmlautMust},
         BuilderCase{"one_char", Umlaut("a", "UU"), "aer", "ast", "aer", "ast", kUmlautMust},
         BuilderCase{"no_vowel_optional", Umlaut("spitz", "UR"), "spitzer", "spitzest", "spitzer",
-                    "spitzest", nullptr}),
+                    "spitzest", std::nullopt}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Irregular, BuilderTest,
     testing::Values(
         BuilderCase{"gern", Irregular("gern"), "lieber", "liebst", "lieber", "liebst", kIrregular},
-        BuilderCase{"gut", Irregular("gut"), "besser", "best", "besser", "best", nullptr},
-        BuilderCase{"hoch", Irregular("hoch"), "höher", "höchst", "höher", "höchst", nullptr},
-        BuilderCase{"nah", Irregular("nah"), "näher", "nächst", "näher", "nächst", nullptr},
-        BuilderCase{"nahe", Irregular("nahe"), "näher", "nächst", "näher", "nächst", nullptr},
-        BuilderCase{"viel", Irregular("viel"), "mehr", "meist", "mehr", "meist", nullptr},
-        BuilderCase{"fit", Irregular("fit"), "fitter", "fittest", "fitter", "fittest", nullptr},
-        BuilderCase{"hip", Irregular("hip"), "hipper", "hippst", "hipper", "hippst", nullptr},
+        BuilderCase{"gut", Irregular("gut"), "besser", "best", "besser", "best", std::nullopt},
+        BuilderCase{"hoch", Irregular("hoch"), "höher", "höchst", "höher", "höchst", std::nullopt},
+        BuilderCase{"nah", Irregular("nah"), "näher", "nächst", "näher", "nächst", std::nullopt},
+        BuilderCase{"nahe", Irregular("nahe"), "näher", "nächst", "näher", "nächst", std::nullopt},
+        BuilderCase{"viel", Irregular("viel"), "mehr", "meist", "mehr", "meist", std::nullopt},
+        BuilderCase{"fit", Irregular("fit"), "fitter", "fittest", "fitter", "fittest",
+                    std::nullopt},
+        BuilderCase{"hip", Irregular("hip"), "hipper", "hippst", "hipper", "hippst", std::nullopt},
         BuilderCase{"not_in_table", Irregular("schnell"), "?", "?", "?", "?", kIrregular},
-        BuilderCase{"capital_Gut", Irregular("Gut"), "?", "?", "?", "?", nullptr}),
+        BuilderCase{"capital_Gut", Irregular("Gut"), "?", "?", "?", "?", std::nullopt}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(NotComparable, BuilderTest,
@@ -401,11 +404,16 @@ INSTANTIATE_TEST_SUITE_P(NotComparable, BuilderTest,
 // words that cannot be compared leaves forms empty.
 TEST(BuilderContract, OverwritesEveryFieldAndLeavesNoFormEmpty) {
     for (const std::string positive : {"", "a", "e", "el", "er", "ß", "\xFF", "schnell"}) {
-        const std::vector<Build> builders{Regular(positive),      EndingE(positive),
-                                          EndingEl(positive),     EndingEr(positive),
-                                          Est(positive, 1, "d"),  Est(positive, 1, "z"),
-                                          Est(positive, 2, "au"), Umlaut(positive, "UU"),
-                                          Umlaut(positive, "UR"), Irregular(positive)};
+        const std::vector<Build> builders{Regular(positive),
+                                          EndingE(positive),
+                                          EndingEl(positive),
+                                          EndingEr(positive),
+                                          Est(positive, EndingKind::Consonant, "d"),
+                                          Est(positive, EndingKind::Consonant, "z"),
+                                          Est(positive, EndingKind::Diphthong, "au"),
+                                          Umlaut(positive, "UU"),
+                                          Umlaut(positive, "UR"),
+                                          Irregular(positive)};
         for (const Build& build : builders) {
             AnswerFields f = kGarbage;
             build(f);

@@ -29,28 +29,41 @@ TEST_P(ClassifyEndingTest, GivesCategoryKindAndEnding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ClassifyEndingTest,
-    testing::Values(
-        EndingCase{"leise", "leise", 1, 0, ""}, EndingCase{"rege", "rege", 1, 0, ""},
-        EndingCase{"dunkel", "dunkel", 2, 0, ""}, EndingCase{"teuer", "teuer", 3, 0, ""},
-        EndingCase{"leer_is_regular", "leer", 0, 0, ""}, EndingCase{"schnell", "schnell", 0, 0, ""},
-        EndingCase{"falsch", "falsch", 0, 0, ""}, EndingCase{"rund", "rund", 4, 1, "d"},
-        EndingCase{"suess", "süß", 4, 1, "ß"}, EndingCase{"blau", "blau", 4, 2, "au"},
-        EndingCase{"neu", "neu", 4, 2, "eu"}, EndingCase{"frei", "frei", 4, 2, "ei"},
-        EndingCase{"fix", "fix", 4, 1, "x"}, EndingCase{"kurz", "kurz", 4, 1, "z"},
-        EndingCase{"nass", "nass", 4, 1, "s"}, EndingCase{"grotesk", "grotesk", 4, 1, "sk"},
-        EndingCase{"frisch_is_regular", "frisch", 0, 0, ""},
-        // Short words: no last three characters, so a bare "er" is not "eer".
-        EndingCase{"bare_er", "er", 3, 0, ""}, EndingCase{"bare_el", "el", 2, 0, ""},
-        EndingCase{"bare_e", "e", 1, 0, ""}, EndingCase{"one_consonant", "t", 4, 1, "t"},
-        EndingCase{"one_vowel", "u", 0, 0, ""}, EndingCase{"empty", "", 0, 0, ""},
-        // Upper case never matches the lower-case endings.
-        EndingCase{"upper_EL", "dunkEL", 0, 0, ""}, EndingCase{"upper_ER", "teuER", 0, 0, ""},
-        EndingCase{"upper_E", "leisE", 0, 0, ""}, EndingCase{"upper_D", "RUND", 0, 0, ""},
-        EndingCase{"upper_AU", "BLAU", 0, 0, ""},
-        // A trailing blank is part of the word.
-        EndingCase{"trailing_blank", "rund ", 0, 0, ""},
-        // A stray byte counts as a character of its own and ends nothing.
-        EndingCase{"stray_byte", "rund\xC3", 0, 0, ""}),
+    testing::Values(EndingCase{"leise", "leise", Category::EndingE, EndingKind::None, ""},
+                    EndingCase{"rege", "rege", Category::EndingE, EndingKind::None, ""},
+                    EndingCase{"dunkel", "dunkel", Category::EndingEl, EndingKind::None, ""},
+                    EndingCase{"teuer", "teuer", Category::EndingEr, EndingKind::None, ""},
+                    EndingCase{"leer_is_regular", "leer", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"schnell", "schnell", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"falsch", "falsch", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"rund", "rund", Category::Est, EndingKind::Consonant, "d"},
+                    EndingCase{"suess", "süß", Category::Est, EndingKind::Consonant, "ß"},
+                    EndingCase{"blau", "blau", Category::Est, EndingKind::Diphthong, "au"},
+                    EndingCase{"neu", "neu", Category::Est, EndingKind::Diphthong, "eu"},
+                    EndingCase{"frei", "frei", Category::Est, EndingKind::Diphthong, "ei"},
+                    EndingCase{"fix", "fix", Category::Est, EndingKind::Consonant, "x"},
+                    EndingCase{"kurz", "kurz", Category::Est, EndingKind::Consonant, "z"},
+                    EndingCase{"nass", "nass", Category::Est, EndingKind::Consonant, "s"},
+                    EndingCase{"grotesk", "grotesk", Category::Est, EndingKind::Consonant, "sk"},
+                    EndingCase{"frisch_is_regular", "frisch", Category::Regular, EndingKind::None,
+                               ""},
+                    // Short words: no last three characters, so a bare "er" is not "eer".
+                    EndingCase{"bare_er", "er", Category::EndingEr, EndingKind::None, ""},
+                    EndingCase{"bare_el", "el", Category::EndingEl, EndingKind::None, ""},
+                    EndingCase{"bare_e", "e", Category::EndingE, EndingKind::None, ""},
+                    EndingCase{"one_consonant", "t", Category::Est, EndingKind::Consonant, "t"},
+                    EndingCase{"one_vowel", "u", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"empty", "", Category::Regular, EndingKind::None, ""},
+                    // Upper case never matches the lower-case endings.
+                    EndingCase{"upper_EL", "dunkEL", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"upper_ER", "teuER", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"upper_E", "leisE", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"upper_D", "RUND", Category::Regular, EndingKind::None, ""},
+                    EndingCase{"upper_AU", "BLAU", Category::Regular, EndingKind::None, ""},
+                    // A trailing blank is part of the word.
+                    EndingCase{"trailing_blank", "rund ", Category::Regular, EndingKind::None, ""},
+                    // A stray byte counts as a character of its own and ends nothing.
+                    EndingCase{"stray_byte", "rund\xC3", Category::Regular, EndingKind::None, ""}),
     [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 constexpr int32_t kNone = 99; // outside every draw below
@@ -83,29 +96,46 @@ TEST_P(FitsCategoryTest, FitsOnlyItsCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, FitsCategoryTest,
-    testing::Values(FitCase{"leise", {"leise", "RR"}, false, 1, 0, ""},
-                    FitCase{"leer", {"leer", "RR"}, false, 0, 0, ""},
-                    FitCase{"rund", {"rund", "RR"}, false, 4, 1, "d"},
-                    FitCase{"suess", {"süß", "RR"}, false, 4, 1, "ß"},
-                    FitCase{"neu", {"neu", "RR"}, false, 4, 2, "eu"},
-                    FitCase{"rund_only_comparable", {"rund", "RR"}, true, 4, 1, "d"},
-                    // The code decides; the ending is not looked at.
-                    FitCase{"grob_umlaut", {"grob", "UU"}, false, 5, 0, ""},
-                    FitCase{"nass_optional_umlaut", {"nass", "UR"}, true, 5, 0, ""},
-                    FitCase{"gut_irregular", {"gut", "II"}, true, 6, 0, ""},
-                    FitCase{"tot", {"tot", "NR"}, false, 7, 0, ""},
-                    FitCase{"tot_only_comparable", {"tot", "NR"}, true, kNone, 0, ""},
-                    FitCase{"N_second_letter_ignored", {"tot", "N?"}, false, 7, 0, ""},
-                    FitCase{"optimal", {"optimal", "nR"}, false, 0, 0, ""},
-                    FitCase{"optimal_only_comparable", {"optimal", "nR"}, true, kNone, 0, ""},
-                    FitCase{"n_code_keeps_ending", {"rund", "nx"}, false, 4, 1, "d"},
-                    // Codes are compared exactly; anything unknown is never asked.
-                    FitCase{"lower_rr", {"schnell", "rr"}, false, kNone, 0, ""},
-                    FitCase{"lower_ii", {"gut", "ii"}, false, kNone, 0, ""},
-                    FitCase{"lower_uu", {"grob", "uu"}, false, kNone, 0, ""},
-                    FitCase{"other_capitals", {"schnell", "XY"}, false, kNone, 0, ""},
-                    FitCase{"empty_code", {"schnell", ""}, false, kNone, 0, ""},
-                    FitCase{"code_with_blank", {"schnell", "R "}, false, kNone, 0, ""}),
+    testing::Values(
+        FitCase{"leise", {"leise", "RR"}, false, Category::EndingE, EndingKind::None, ""},
+        FitCase{"leer", {"leer", "RR"}, false, Category::Regular, EndingKind::None, ""},
+        FitCase{"rund", {"rund", "RR"}, false, Category::Est, EndingKind::Consonant, "d"},
+        FitCase{"suess", {"süß", "RR"}, false, Category::Est, EndingKind::Consonant, "ß"},
+        FitCase{"neu", {"neu", "RR"}, false, Category::Est, EndingKind::Diphthong, "eu"},
+        FitCase{"rund_only_comparable",
+                {"rund", "RR"},
+                true,
+                Category::Est,
+                EndingKind::Consonant,
+                "d"},
+        // The code decides; the ending is not looked at.
+        FitCase{"grob_umlaut", {"grob", "UU"}, false, Category::Umlaut, EndingKind::None, ""},
+        FitCase{
+            "nass_optional_umlaut", {"nass", "UR"}, true, Category::Umlaut, EndingKind::None, ""},
+        FitCase{"gut_irregular", {"gut", "II"}, true, Category::Irregular, EndingKind::None, ""},
+        FitCase{"tot", {"tot", "NR"}, false, Category::NotComparable, EndingKind::None, ""},
+        FitCase{"tot_only_comparable", {"tot", "NR"}, true, kNone, EndingKind::None, ""},
+        FitCase{"N_second_letter_ignored",
+                {"tot", "N?"},
+                false,
+                Category::NotComparable,
+                EndingKind::None,
+                ""},
+        FitCase{"optimal", {"optimal", "nR"}, false, Category::Regular, EndingKind::None, ""},
+        FitCase{"optimal_only_comparable", {"optimal", "nR"}, true, kNone, EndingKind::None, ""},
+        FitCase{"n_code_keeps_ending",
+                {"rund", "nx"},
+                false,
+                Category::Est,
+                EndingKind::Consonant,
+                "d"},
+        // Codes are compared exactly; anything unknown is never asked.
+        FitCase{"lower_rr", {"schnell", "rr"}, false, kNone, EndingKind::None, ""},
+        FitCase{"lower_ii", {"gut", "ii"}, false, kNone, EndingKind::None, ""},
+        FitCase{"lower_uu", {"grob", "uu"}, false, kNone, EndingKind::None, ""},
+        FitCase{"other_capitals", {"schnell", "XY"}, false, kNone, EndingKind::None, ""},
+        FitCase{"empty_code", {"schnell", ""}, false, kNone, EndingKind::None, ""},
+        FitCase{"code_with_blank", {"schnell", "R "}, false, kNone, EndingKind::None, ""}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

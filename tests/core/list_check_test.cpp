@@ -194,12 +194,9 @@ TEST(ClassCode, IsKnownExactlyWhenSomeCategoryTakesIt) {
         for (int second = 0; second < 256; ++second) {
             const TAdjective entry{"schnell",
                                    {static_cast<char>(first), static_cast<char>(second)}};
-            bool fits = false;
             int32_t kind = 0;
             std::string ending;
-            for (int32_t category = 0; category < 8 && !fits; ++category) {
-                fits = FitsCategory(category, entry, false, kind, ending);
-            }
+            const bool fits = FittingCategory(entry, false, kind, ending) >= 0;
             ASSERT_EQ(IsClassCode(entry.Code), fits) << "code " << first << " " << second;
         }
     }

@@ -13,16 +13,6 @@
 namespace gradung::test {
 namespace {
 
-TEST(FormatCount, RightAlignsToFourCharactersUpTo999) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "   0"},     {9, "   9"},   {10, "  10"},
-                                                     {99, "  99"},    {100, " 100"}, {999, " 999"},
-                                                     {1000, " 1000"}, {-5, "   -5"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(FormatCount(value, ""), text) << value;
-    EXPECT_EQ(FormatCount(12, "%"), "  12%");
-    EXPECT_EQ(FormatCount(100, "%"), " 100%");
-}
-
 // Ten adjectives whose forms are beyond doubt, each with the opening of its explanation.
 struct Forms {
     const char* comparative;
@@ -142,72 +132,25 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/10:"));
 }
 
-// One entry, the forms asked, what the learner types, and what the answer step shows.
-struct Verdict {
-    const char* name;
-    const char* word;
-    const char* code;
-    const char* type;
-    const char* comparative;
-    const char* superlative;
-    const char* verdict;
-    bool comparativeRed;
-    bool superlativeRed;
-    const char* explanationEnd;
-};
-void PrintTo(const Verdict& c, std::ostream* os) {
-    *os << c.name;
+// The judging itself is the core's; here, that each field gets its own mark and the explanation
+// box the explanation.
+TEST_F(WholeTest, EachWrongFieldAloneTurnsRed) {
+    Start({ListLine("gut", "II"), ListLine("hoch", "II")});
+    const std::map<QString, std::pair<QString, QString>> right = {
+        {"gut", {"besser", "am besten"}}, {"hoch", {"höher", "am höchsten"}}};
+    for (const bool comparativeWrong : {false, true}) {
+        SCOPED_TRACE(comparativeWrong ? "comparative wrong" : "superlative wrong");
+        Ask();
+        const auto& [comparative, superlative] = right.at(Edit("edPos")->text());
+        Answer(comparativeWrong ? QStringLiteral("x") : comparative,
+               comparativeWrong ? superlative : QStringLiteral("x"));
+        EXPECT_EQ(IsRed("edComp"), comparativeWrong);
+        EXPECT_EQ(IsRed("edSup"), !comparativeWrong);
+        EXPECT_EQ(Edit("edEval")->text(),
+                  QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
+        EXPECT_EQ(Explanation(), QString::fromUtf8(kIrregular));
+    }
 }
-
-class AnswerStep : public WindowTest, public ::testing::WithParamInterface<Verdict> {};
-
-TEST_P(AnswerStep, ComparesExactlyAndShowsTheExpectedForms) {
-    const Verdict& v = GetParam();
-    Start({ListLine(v.word, v.code)});
-    Choose(v.type);
-    Choose("mFileNew");
-    Ask();
-    Answer(QString::fromUtf8(v.comparative), QString::fromUtf8(v.superlative));
-    EXPECT_EQ(Edit("edEval")->text(), QString::fromUtf8(v.verdict));
-    EXPECT_EQ(IsRed("edComp"), v.comparativeRed);
-    EXPECT_EQ(IsRed("edSup"), v.superlativeRed);
-    const QString explanation = Explanation();
-    EXPECT_TRUE(explanation.endsWith(QString::fromUtf8(v.explanationEnd)))
-        << explanation.toStdString();
-}
-
-const char* const kIrregularEnd = "eine unregelmäßige Gradung haben.";
-const char* const kColloquialEnd =
-    "\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Verdicts, AnswerStep,
-    ::testing::Values(
-        Verdict{"OneFieldWrong", "gut", "II", "mSettingsType3", "besser", "am bester",
-                "Falsch! K: besser;  S: am besten", false, true, kIrregularEnd},
-        Verdict{"BothRight", "gut", "II", "mSettingsType3", "besser", "am besten", "Richtig!",
-                false, false, kIrregularEnd},
-        Verdict{"CaseAndBlankCount", "gut", "II", "mSettingsType3", "Besser", "am besten ",
-                "Falsch! K: besser;  S: am besten", true, true, kIrregularEnd},
-        Verdict{"ComparativeOnly", "gut", "II", "mSettingsType1", "gutter", "", "Falsch! K: besser",
-                true, false, kIrregularEnd},
-        Verdict{"SuperlativeOnly", "gut", "II", "mSettingsType2", "", "am bessten",
-                "Falsch! S: am besten", false, true, kIrregularEnd},
-        Verdict{"SecondFormsAreRight", "nass", "UR", "mSettingsType3", "nasser", "am nässesten",
-                "Richtig!", false, false, "Der Superlativ hat das Suffix -est."},
-        Verdict{"TwoFormsJoined", "nass", "UR", "mSettingsType3", "nasser", "am nasssten",
-                "Falsch! K: nässer/nasser;  S: am nässesten/am nassesten", false, true,
-                "Der Superlativ hat das Suffix -est."},
-        Verdict{"ColloquialEmptyIsRight", "optimal", "nR", "mSettingsType3", "", "", "Richtig!",
-                false, false, kColloquialEnd},
-        Verdict{"ColloquialWrong", "optimal", "nR", "mSettingsType3", "optimaler", "x",
-                "Falsch! K: optimaler (Umgangssprache);  S: am optimalsten (Umgangssprache)", false,
-                true, kColloquialEnd},
-        Verdict{"NotComparableEmptyIsRight", "tot", "NN", "mSettingsType3", "", "", "Richtig!",
-                false, false, "Dieses Adjektiv ist nicht steigerbar."},
-        Verdict{"NotComparableShowsNoForms", "tot", "NN", "mSettingsType3", "toter", "", "Falsch!",
-                true, false, "Dieses Adjektiv ist nicht steigerbar."}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The number box: what is typed, and the count of the next test.
 struct Count {
@@ -379,13 +322,12 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
               e.answeredBefore ? QStringLiteral("   %1").arg(e.answeredBefore) : QString());
 }
 
+// Which lists have no question left is the core's to test; here, the box and the window after it.
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoQuestionLeft,
     ::testing::Values(
-        Exhausted{"EmptyList", {}, 0, false}, Exhausted{"OnlyLineEnds", {"", "", ""}, 0, false},
+        Exhausted{"EmptyList", {}, 0, false},
         Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
-        Exhausted{
-            "NoEntryFitsAnyCategory", {ListLine("gut", "XX"), ListLine("alt", "uu")}, 0, false},
         Exhausted{
             "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -152,45 +152,5 @@ TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) 
     EXPECT_EQ(Explanation(), QStringLiteral("Hinweis beim Start"));
 }
 
-// The line of a word in the list: the right forms of the fields asked, as the verdict gives them.
-struct ListedLine {
-    const char* name;
-    const char* word;
-    const char* code;
-    const char* type;
-    const char* line;
-};
-void PrintTo(const ListedLine& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class EndOfTestList : public WindowTest, public ::testing::WithParamInterface<ListedLine> {};
-
-TEST_P(EndOfTestList, GivesTheRightFormsOfAWrongAnswer) {
-    const ListedLine& c = GetParam();
-    Start({ListLine(c.word, c.code)});
-    Choose(c.type);
-    Choose("mFileNew");
-    Ask();
-    Answer(QStringLiteral("x"), QStringLiteral("x"));
-    // The list has run out: that ends the test too.
-    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
-    EXPECT_EQ(Explanation(),
-              QStringLiteral("Fehler in diesem Test:\n") + QString::fromUtf8(c.line));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, EndOfTestList,
-    ::testing::Values(
-        ListedLine{"BothForms", "gut", "II", "mSettingsType3", "gut: besser, am besten"},
-        ListedLine{"ComparativeOnly", "gut", "II", "mSettingsType1", "gut: besser"},
-        ListedLine{"SuperlativeOnly", "gut", "II", "mSettingsType2", "gut: am besten"},
-        ListedLine{"TwoAcceptedForms", "nass", "UR", "mSettingsType3",
-                   "nass: nässer/nasser, am nässesten/am nassesten"},
-        ListedLine{"Colloquial", "optimal", "nR", "mSettingsType3",
-                   "optimal: optimaler (Umgangssprache), am optimalsten (Umgangssprache)"},
-        ListedLine{"NotComparable", "tot", "NN", "mSettingsType3", "tot: nicht steigerbar"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 } // namespace
 } // namespace gradung::test

@@ -1,6 +1,7 @@
 // Whole tests through the window on the shipped word list with the default settings (20
 // questions, both forms, no article, all adjectives): typing the standard forms of the golden table
 // is always right, and a few tests reach every rule category.
+#include "rules/classify.h"
 #include "shipped_list.h"
 #include "support.h"
 
@@ -58,7 +59,7 @@ TEST_F(ShippedListQuiz, FewWholeTestsReachEveryRuleCategoryAndTakeTheGoldenForms
         std::cout << ' ' << category << ": " << count;
     }
     std::cout << '\n';
-    for (int32_t category = 0; category <= 7; ++category) {
+    for (int32_t category = 0; category < Category::Count; ++category) {
         EXPECT_GT(categories[category], 0) << "rule category " << category << " never asked";
     }
 }

@@ -1,6 +1,7 @@
 #include "shipped_list.h"
 
-#include "rules/rules.h"
+#include "quiz/answer.h"
+#include "rules/classify.h"
 
 #include <algorithm>
 #include <array>
@@ -50,31 +51,40 @@ void AddDistinct(std::vector<std::string>& forms, const std::string& form) {
     }
 }
 
+// The stem of a superlative as the learner types it without article ("am schnellsten"); the empty
+// answer stays empty.
+std::string StemOf(const std::string& phrase) {
+    const std::string prefix = "am ";
+    const std::string suffix = "en";
+    if (phrase.empty()) {
+        return phrase;
+    }
+    if (phrase.size() < prefix.size() + suffix.size() || !phrase.starts_with(prefix) ||
+        !phrase.ends_with(suffix)) {
+        ADD_FAILURE() << "a superlative without article not of the form am ...en: " << phrase;
+        return phrase;
+    }
+    return phrase.substr(prefix.size(), phrase.size() - prefix.size() - suffix.size());
+}
+
 } // namespace
 
 TAccepted Accepted(const TAdjective& entry) {
     TAccepted result;
     int32_t endingKind = 0;
     std::string ending;
-    for (int32_t category = 0; category <= 7 && result.category < 0; ++category) {
-        if (FitsCategory(category, entry, false, endingKind, ending)) {
-            result.category = category;
-        }
-    }
-    std::string comp, sup, comp2, sup2, explanation;
+    result.category = FittingCategory(entry, false, endingKind, ending);
     if (result.category < 0) {
         return result;
     }
-    BuildForRule(result.category, entry, endingKind, ending, comp, sup, comp2, sup2, explanation);
-    if (entry.Code.front() == 'n') {
-        comp2.clear();
-        sup2.clear();
-    }
-    for (const std::string* form : {&comp, &comp2}) {
+    std::string comparative, superlative, comparative2, superlative2, explanation;
+    AcceptedAnswer(entry, result.category, endingKind, ending, false, TAgreement{}, comparative,
+                   superlative, comparative2, superlative2, explanation);
+    for (const std::string* form : {&comparative, &comparative2}) {
         AddDistinct(result.comparatives, *form);
     }
-    for (const std::string* form : {&sup, &sup2}) {
-        AddDistinct(result.superlativeStems, *form);
+    for (const std::string* form : {&superlative, &superlative2}) {
+        AddDistinct(result.superlativeStems, StemOf(*form));
     }
     return result;
 }

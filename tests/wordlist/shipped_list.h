@@ -27,10 +27,11 @@ std::vector<std::string> TableRows(const std::filesystem::path& path);
 // data/adjektive.txt through the program's own loader.
 TAdjectives LoadShippedList();
 
-// The accepted forms of one entry, as a question about it would hold them: the category that the
-// entry fits, the builder of that category, and for codes beginning with "n" the emptied second
-// forms that make an empty answer right. An empty text in the lists stands for that empty answer;
-// the form the program shows as the right one comes first. Category -1: the entry fits none.
+// The accepted forms of one entry, as the quiz's accepted answer of a question about it gives them
+// (without article, all adjectives in the draw), the superlatives as stems: "schnellst" for "am
+// schnellsten". An empty text in the lists stands for the empty answer, which is right for codes
+// beginning with "n"; the form the program shows as the right one comes first. Category -1: the
+// entry fits none.
 struct TAccepted {
     int32_t category = -1;
     std::vector<std::string> comparatives;

@@ -217,16 +217,16 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
         std::string ending;
         ClassifyEnding(entry.Positive, category, endingKind, ending);
         switch (category) {
-        case 0:
+        case Category::Regular:
             ++groups["plain"];
             break;
-        case 1:
+        case Category::EndingE:
             ++groups["-e"];
             break;
-        case 2:
+        case Category::EndingEl:
             ++groups["-el"];
             break;
-        case 3: {
+        case Category::EndingEr: {
             const std::string before = UTF8Copy(entry.Positive, UTF8Length(entry.Positive) - 3, 2);
             ++groups[before == "au" || before == "eu" ? "-er after au or eu"
                                                       : "-er after anything else"];
@@ -251,8 +251,9 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
     }
     std::cout << '\n';
 
-    for (int32_t category = 0; category <= 7; ++category) {
-        EXPECT_GE(categories[category], category == 6 ? 6 : 5) << "rule category " << category;
+    for (int32_t category = 0; category < Category::Count; ++category) {
+        EXPECT_GE(categories[category], category == Category::Irregular ? 6 : 5)
+            << "rule category " << category;
     }
     for (const char* group : {"plain", "-e", "-el", "-er after au or eu", "-er after anything else",
                               "-d", "-t", "-s", "-ß", "-x", "-z", "-au", "-ei", "-eu"}) {

@@ -1,0 +1,30 @@
+// The mistakes of a test: the questions answered wrongly, their list at the end of the test, and
+// the order in which "Fehler wiederholen" asks them again.
+#pragma once
+
+#include "list/adjectives.h"
+#include "quiz/chance.h"
+#include "rules/classify.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gradung {
+
+// A question answered wrongly: what it takes to ask it again, and its right forms.
+struct TMistake {
+    int32_t adjective = 0;
+    int32_t category = Category::Regular;
+    int32_t endingKind = EndingKind::None;
+    std::string ending;
+    std::string rightForms;
+};
+
+// The list of a test's mistakes, a line each ("gut: besser, am besten"), or that there were none.
+std::string MistakesText(const TAdjectives& list, const std::vector<TMistake>& mistakes);
+
+// The questions of a repeat: each mistake once, in random order.
+std::vector<TMistake> RepeatOrder(const TChance& chance, std::vector<TMistake> mistakes);
+
+} // namespace gradung

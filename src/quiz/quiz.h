@@ -1,0 +1,81 @@
+// The quiz's steps as free routines: the draw of a question, and judging the typed forms with the
+// verdict and the score. The window holds the state of a test; these routines take what they
+// need of it and give back what the window shows.
+#pragma once
+
+#include "list/adjectives.h"
+#include "quiz/answer.h"
+#include "quiz/chance.h"
+#include "quiz/mistakes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gradung {
+
+// Which forms a test asks, with the values of the three menu items.
+namespace FormsAsked {
+inline constexpr int32_t Comparative = 1;
+inline constexpr int32_t Superlative = 2;
+inline constexpr int32_t Both = 3;
+} // namespace FormsAsked
+
+bool AsksComparative(int32_t formsAsked);
+bool AsksSuperlative(int32_t formsAsked);
+
+// Whether the entry at index may be drawn: it has an asked flag (none after a failed load), not
+// yet set, and a word that a learner can be asked (IsAskableWord).
+bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index);
+
+// Whether a question can be drawn: an entry that can be asked and fits a category the draw can
+// give. testOnlyComparable is the running test's setting, which leaves category NotComparable out
+// of the draw; onlyComparable the menu's check mark as it stands, which keeps the "N…" and "n…"
+// entries out.
+bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
+                     bool testOnlyComparable, bool onlyComparable);
+
+// A rule category: the regular one half as often as each of the others, NotComparable as often
+// as the regular one and only where testOnlyComparable is off.
+int32_t DrawCategory(const TChance& chance, bool testOnlyComparable);
+
+// Draws a category and an entry that can be asked and fits it, with the entry's ending kind and
+// ending for Est. Only where AnyQuestionLeft holds for the same settings: else nothing ends it.
+void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
+                  bool testOnlyComparable, bool onlyComparable, int32_t& category,
+                  int32_t& adjective, int32_t& endingKind, std::string& ending);
+
+// The gender (drawn only withArticle) and the number of a question's article form.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle);
+
+// The answer step's judgement of one answer.
+struct TVerdict {
+    bool comparativeWrong = false;
+    bool superlativeWrong = false;
+    std::string text;       // for the verdict field: "Richtig!", or "Falsch!" and the right forms
+    std::string rightForms; // of a wrong answer, as the list of the test's mistakes gives them
+
+    bool Right() const { return !comparativeWrong && !superlativeWrong; }
+};
+
+// Judges the typed forms of the fields asked against the accepted answer: each field is right
+// when it is exactly one of its two forms (case and blanks count).
+TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
+                     const std::string& typedSuperlative, const std::string& sComparative,
+                     const std::string& sSuperlative, const std::string& sComparative2,
+                     const std::string& sSuperlative2);
+
+// A value of the score, right-aligned to four characters up to 999: a blank and the decimal
+// value, two more blanks in front below 10, one more below 100; "%" appended when percent is not
+// empty.
+std::string FormatCount(int32_t value, const std::string& percent);
+
+// correct of questions (at least 1) in whole percent, a half rounded to the even neighbour.
+int32_t SuccessRate(int32_t correct, int32_t questions);
+
+// The score's four values, for the rows "Fragen", "Richtig", "Falsch" and "Erfolg".
+std::array<std::string, 4> ScoreTexts(int32_t questions, int32_t correct);
+
+} // namespace gradung
