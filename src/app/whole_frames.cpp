@@ -52,7 +52,9 @@ void TWholeFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 }
 
 void UseWholeFrames() {
-    QApplication::setStyle(new TWholeFrameStyle(QApplication::style()->name()));
+    // Without a style to wrap, the proxy takes the one the application would have had, built when
+    // first drawn with, so that the application's own is never built beside it.
+    QApplication::setStyle(new TWholeFrameStyle);
 }
 
 } // namespace gradung

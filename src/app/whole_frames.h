@@ -21,8 +21,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
-// Makes the application's style a TWholeFrameStyle around the style it has. Call before the
-// first window is built.
+// Makes the application's style a TWholeFrameStyle around the style it would have. Call before
+// the first window is built.
 void UseWholeFrames();
 
 } // namespace gradung
