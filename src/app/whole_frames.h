@@ -11,8 +11,9 @@ namespace gradung {
 
 // The application's style, which draws the frame of a control (QStyle::PE_Frame, as a text box
 // or a grid has) at a fractional scale as the style it wraps draws it at 100 %, into exactly the
-// pixels the control covers, its inside in the control's ground: each line one pixel wide, on the
-// control's outermost pixels. At a whole scale it leaves everything to the style it wraps.
+// pixels the control covers: each line one pixel wide, on the control's outermost pixels, and for
+// a text box or a grid the pixels between it and the contents in the contents' ground. At a whole
+// scale it leaves everything to the style it wraps.
 class TWholeFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
