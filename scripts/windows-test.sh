@@ -4,8 +4,8 @@
 # none yet (once), and runs them under wine on an X server of its own:
 #   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
 #   2. the core suite;
-#   3. the window suite on Qt's windows platform, and its layout and placement cases once more at
-#      120 dpi;
+#   3. the window suite on Qt's windows platform, its layout and placement cases once more at
+#      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage" and
 #      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
@@ -48,6 +48,15 @@ wine_dpi 120
 (cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows GRADUNG_EXPECTED_PIXEL_RATIO=1.25 \
     wine_run 120 "the layout and placement cases at 120 dpi" gradung_gui_tests.exe \
     --gtest_brief=1 --gtest_filter='*Layout*:OnScreen.*')
+
+echo "== The window's frames at 144 and 168 dpi"
+for dpi in 144 168; do
+    wine_dpi "$dpi"
+    (cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows \
+        GRADUNG_EXPECTED_PIXEL_RATIO=$(awk "BEGIN { print $dpi / 96 }") \
+        wine_run 120 "the frames at $dpi dpi" gradung_gui_tests.exe --gtest_brief=1 \
+        --gtest_filter='LayoutFrames.*')
+done
 
 # The real program, watched from outside.
 

@@ -4,6 +4,7 @@
 #include "design_font.h"
 #include "gradung_u1.h"
 #include "install_folder.h"
+#include "whole_frames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
     gradung::UseDesignFont();
+    gradung::UseWholeFrames();
     const QString child = qEnvironmentVariable("GRADUNG_TEST_CHILD");
     if (child == QLatin1String("abort-missing-list"))
         return AbortMissingList();

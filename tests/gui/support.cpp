@@ -76,6 +76,15 @@ void TypeText(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+double PixelRatio(const QWidget& window) {
+    const double ratio = window.devicePixelRatioF();
+    const QByteArray expected = qgetenv("GRADUNG_EXPECTED_PIXEL_RATIO");
+    if (!expected.isEmpty()) {
+        EXPECT_DOUBLE_EQ(ratio, expected.toDouble());
+    }
+    return ratio;
+}
+
 WindowTest::~WindowTest() {
     window.reset();
     if (!previousFolder.isEmpty())

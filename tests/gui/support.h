@@ -58,6 +58,11 @@ InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<
 // Types text into w key by key, umlauts included.
 void TypeText(QWidget* w, const QString& text);
 
+// The window's device pixel ratio. A run meant for another screen than the default one names the
+// ratio it expects (GRADUNG_EXPECTED_PIXEL_RATIO), so that a setting that never reached the
+// program fails instead of passing at 1.
+double PixelRatio(const QWidget& window);
+
 // A test with the window started in a temporary folder, beside the word list it is given. The
 // window takes a subfolder of it for the installation's folder, which holds no list unless the
 // test installs one.

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -179,7 +180,10 @@ TEST_F(StartUp, OnWindowsTheWindowTakesWindowsStyle) {
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         GTEST_SKIP() << "runs on " << QGuiApplication::platformName().toStdString();
     Start(kSmallList);
-    EXPECT_EQ(window->style()->name(), QStringLiteral("windowsvista"));
+    // Inside the style that keeps frames on whole pixels.
+    const auto* style = qobject_cast<const QProxyStyle*>(window->style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("windowsvista"));
 }
 #endif
 
@@ -213,18 +217,6 @@ QRect DesignOf(const char* name) {
 }
 
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
-
-// The window's device pixel ratio. A run meant for another screen than the default one names the
-// ratio it expects (GRADUNG_EXPECTED_PIXEL_RATIO), so that a setting that never reached the
-// program fails instead of passing at 1.
-double PixelRatio(const QWidget& window) {
-    const double ratio = window.devicePixelRatioF();
-    const QByteArray expected = qgetenv("GRADUNG_EXPECTED_PIXEL_RATIO");
-    if (!expected.isEmpty()) {
-        EXPECT_DOUBLE_EQ(ratio, expected.toDouble());
-    }
-    return ratio;
-}
 
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
 // within a pixel: at 120 dpi the design values themselves.
