@@ -61,9 +61,9 @@ struct TDrawn {
 };
 
 TDrawn Draw(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
-            bool testOnlyComparable, bool onlyComparable) {
+            bool testOnlyComparable, bool onlyComparable, bool allCases = false) {
     TDrawn drawn;
-    DrawQuestion(chance, list, asked, testOnlyComparable, onlyComparable, drawn.category,
+    DrawQuestion(chance, list, asked, testOnlyComparable, onlyComparable, allCases, drawn.category,
                  drawn.adjective, drawn.endingKind, drawn.ending);
     return drawn;
 }
@@ -122,7 +122,7 @@ TEST(DrawQuestion, AsksEveryEntryThatFitsOnceWithItsCategoryThenNoneIsLeft) {
     const TChance chance = Bounded(random);
     std::vector<bool> asked(kEveryCategory.size(), false);
     std::vector<int32_t> asks;
-    while (AnyQuestionLeft(kEveryCategory, asked, false, false)) {
+    while (AnyQuestionLeft(kEveryCategory, asked, false, false, false)) {
         TDrawn drawn;
         ASSERT_NO_THROW(drawn = Draw(chance, kEveryCategory, asked, false, false));
         const TAdjective& entry = kEveryCategory.at(static_cast<std::size_t>(drawn.adjective));
@@ -180,6 +180,7 @@ struct LeftCase {
     bool testOnlyComparable;
     bool onlyComparable;
     bool left;
+    bool allCases = false;
 };
 
 void PrintTo(const LeftCase& c, std::ostream* os) {
@@ -190,7 +191,8 @@ class AnyQuestionLeftTest : public testing::TestWithParam<LeftCase> {};
 
 TEST_P(AnyQuestionLeftTest, OnlyWhereAnUnaskedEntryFitsACategoryTheDrawGives) {
     const LeftCase& c = GetParam();
-    EXPECT_EQ(AnyQuestionLeft(c.list, c.asked, c.testOnlyComparable, c.onlyComparable), c.left);
+    EXPECT_EQ(AnyQuestionLeft(c.list, c.asked, c.testOnlyComparable, c.onlyComparable, c.allCases),
+              c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,11 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) {
     TScript without({0});
-    EXPECT_TRUE(DrawAgreement(without.Chance(), false).plural);
+    EXPECT_TRUE(DrawAgreement(without.Chance(), false, false).plural);
     EXPECT_EQ(without.bounds, (std::vector<int32_t>{5}));
 
     TScript with({2, 3});
-    const TAgreement agreement = DrawAgreement(with.Chance(), true);
+    const TAgreement agreement = DrawAgreement(with.Chance(), true, false);
     EXPECT_EQ(agreement.gender, Gender::Neuter);
     EXPECT_FALSE(agreement.plural);
     EXPECT_EQ(with.bounds, (std::vector<int32_t>{3, 5}));

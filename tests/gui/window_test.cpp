@@ -53,6 +53,7 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
                  {"mSettingsType2", false},
                  {"mSettingsType3", true},
                  {"mSettingsSup", false},
+                 {"mSettingsCases", false},
                  {"mSettingsExists", false}});
     auto* grid = Get<QTableWidget>("sgEval");
     const QStringList labels = {"Fragen", "Richtig", "Falsch", "Erfolg"};
@@ -133,7 +134,8 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
         QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettingsTypes")),
-        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel"}));
+        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel",
+                     QStringLiteral("Mit Artikel in allen Fällen")}));
     EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Über")}));
 
     Choose("mSettingsType3");
@@ -142,7 +144,7 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
     ExpectMarks({{"mSettingsType1", true}, {"mSettingsType2", false}, {"mSettingsType3", false}});
     Choose("mSettingsType2");
     ExpectMarks({{"mSettingsType1", false}, {"mSettingsType2", true}, {"mSettingsType3", false}});
-    for (const char* toggle : {"mSettingsSup", "mSettingsExists"}) {
+    for (const char* toggle : {"mSettingsSup", "mSettingsCases", "mSettingsExists"}) {
         Choose(toggle);
         EXPECT_TRUE(Item(toggle)->isChecked()) << toggle;
         Choose(toggle);
