@@ -225,7 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and a test begun with the setting leaves NotComparable out of the draw.
         LeftCase{"TestLeavesNotComparableOut", {{"tot", "NN"}}, {false}, true, false, false},
         LeftCase{
-            "ColloquialInTestWithoutCheckMark", {{"optimal", "nR"}}, {false}, true, false, true}),
+            "ColloquialInTestWithoutCheckMark", {{"optimal", "nR"}}, {false}, true, false, true},
+        // In every case, the words whose forms do not decline are out ...
+        LeftCase{"NoDeclinedFormsInEveryCase",
+                 {{"viel", "II"}, {"gern", "II"}},
+                 {false, false},
+                 false,
+                 false,
+                 false,
+                 true},
+        // ... and a word that cannot be compared can still be asked: both fields stay empty.
+        LeftCase{"NotComparableInEveryCase", {{"tot", "NN"}}, {false}, false, false, true, true}),
     [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) {
@@ -238,6 +248,30 @@ TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) 
     EXPECT_EQ(agreement.gender, Gender::Neuter);
     EXPECT_FALSE(agreement.plural);
     EXPECT_EQ(with.bounds, (std::vector<int32_t>{3, 5}));
+}
+
+// In every case a word whose forms do not decline is passed over as an asked one is.
+TEST(DrawQuestion, InEveryCasePassesOverWordsWhoseFormsDoNotDecline) {
+    const TAdjectives list = {{"viel", "II"}, {"gut", "II"}, {"gern", "II"}};
+    const std::vector<bool> asked(list.size(), false);
+    // Irregular; viel, gern, viel; gut.
+    TScript script({11, 0, 2, 0, 1});
+    TDrawn drawn;
+    ASSERT_NO_THROW(drawn = Draw(script.Chance(), list, asked, false, false, true));
+    EXPECT_EQ(drawn.category, Category::Irregular);
+    EXPECT_EQ(drawn.adjective, 1);
+    EXPECT_TRUE(script.Done());
+}
+
+// The case comes after the number, so that the draws before it are those of the other settings;
+// the gender is drawn for it with the superlative's article set or not.
+TEST(DrawAgreement, InEveryCaseGenderNumberAndCase) {
+    for (const bool withArticle : {false, true}) {
+        TScript script({1, 0, 3});
+        const TAgreement agreement = DrawAgreement(script.Chance(), withArticle, true);
+        EXPECT_EQ(agreement, (TAgreement{Gender::Feminine, true, GrammaticalCase::Genitive}));
+        EXPECT_EQ(script.bounds, (std::vector<int32_t>{3, 5, 4}));
+    }
 }
 
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole
