@@ -9,13 +9,9 @@ namespace gradung {
 
 namespace {
 
-struct GenderForms {
-    std::string_view shown;   // in the article field
-    std::string_view article; // of the singular
-};
-constexpr std::array<GenderForms, Gender::Count> Genders{
-    {{"männlich", "der"}, {"weiblich", "die"}, {"sächlich", "das"}}};
-
+// As the article field shows them.
+constexpr std::array<std::string_view, Gender::Count> GendersShown{"männlich", "weiblich",
+                                                                   "sächlich"};
 constexpr std::array<std::string_view, GrammaticalCase::Count> CasesShown{"Nom.", "Akk.", "Dat.",
                                                                           "Gen."};
 
@@ -31,8 +27,11 @@ void AddLine(std::string& explanation, std::string_view sentence) {
     explanation += sentence;
 }
 
+// The superlative alone takes the article of the nominative.
 std::string ArticleOf(const TAgreement& agreement) {
-    return agreement.plural ? kPluralMarker : std::string(Genders[agreement.gender].article);
+    return agreement.plural
+               ? kPluralMarker
+               : std::string(DefiniteArticle(GrammaticalCase::Nominative, agreement.gender, false));
 }
 
 } // namespace
@@ -42,7 +41,7 @@ std::string AgreementText(const TAgreement& agreement) {
     if (agreement.grammaticalCase) {
         text = std::string(CasesShown[*agreement.grammaticalCase]) + ", ";
     }
-    return text + std::string(Genders[agreement.gender].shown) +
+    return text + std::string(GendersShown[agreement.gender]) +
            (agreement.plural ? ", Mehrzahl" : ", Einzahl");
 }
 

@@ -25,6 +25,10 @@ constexpr std::array<std::array<ArticleAndEnding, Gender::Count + 1>, Grammatica
 
 constexpr std::array<std::string_view, 2> NotDeclinedAfterArticle{"viel", "gern"};
 
+const ArticleAndEnding& Declined(int32_t grammaticalCase, int32_t gender, bool plural) {
+    return DefiniteDeclension[grammaticalCase][plural ? Gender::Count : gender];
+}
+
 } // namespace
 
 std::string SuperlativePhrase(const std::string& stem, bool withArticle,
@@ -38,10 +42,13 @@ std::string SuperlativePhrase(const std::string& stem, bool withArticle,
     return article + " " + stem + "e";
 }
 
+std::string_view DefiniteArticle(int32_t grammaticalCase, int32_t gender, bool plural) {
+    return Declined(grammaticalCase, gender, plural).article;
+}
+
 std::string ArticlePhrase(const std::string& form, int32_t grammaticalCase, int32_t gender,
                           bool plural) {
-    const ArticleAndEnding& declined =
-        DefiniteDeclension[grammaticalCase][plural ? Gender::Count : gender];
+    const ArticleAndEnding& declined = Declined(grammaticalCase, gender, plural);
     std::string phrase(declined.article);
     phrase += ' ';
     phrase += form;

@@ -38,6 +38,9 @@ inline constexpr std::string_view WeakEndingRule =
     "Nach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im Akkusativ Einzahl "
     "(weiblich, sächlich) auf -e, sonst auf -en.";
 
+// The definite article of grammaticalCase, gender and number: dem, die.
+std::string_view DefiniteArticle(int32_t grammaticalCase, int32_t gender, bool plural);
+
 // A comparative or a superlative stem inside a noun phrase of grammaticalCase, gender and number:
 // the definite article, a blank and the form with the weak ending of WeakEndingRule (der
 // schnellere, den schnelleren, dem schnellsten, der schnellsten). The form is not examined.
