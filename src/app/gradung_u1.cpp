@@ -53,12 +53,15 @@ void SetColor(QLineEdit* edit, bool red) {
     }
 }
 
-// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo.
+// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo. A text
+// longer than the box shows from its start, where a list's notice has its counts and an
+// explanation its rule; the scroll bar says that there is more.
 void AddLines(QPlainTextEdit* memo, const std::string& text) {
     QString lines = ToQt(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     memo->appendPlainText(lines);
+    memo->moveCursor(QTextCursor::Start);
 }
 
 } // namespace
@@ -139,9 +142,6 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
     if (!report.Empty()) {
         AddLines(edDetails, report.Message(PathText(list)));
-        // Should a long path push the text past the box's end, the counts at its start stay in
-        // view.
-        edDetails->moveCursor(QTextCursor::Start);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <map>
 #include <set>
 
@@ -151,6 +153,18 @@ TEST_F(WholeTest, EachWrongFieldAloneTurnsRed) {
                   QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
         EXPECT_EQ(Explanation(), QString::fromUtf8(kIrregular));
     }
+}
+
+// An explanation longer than its box shows from its start, the rule of the word.
+TEST_F(WholeTest, ALongExplanationShowsItsStart) {
+    Start({ListLine("heiser", "nR")});
+    Choose("mSettingsCases");
+    Choose("mFileNew");
+    Ask();
+    Answer(QString(), QString());
+    const QScrollBar* scroll = Get<QPlainTextEdit>("edDetails")->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "longer than the box";
+    EXPECT_EQ(scroll->value(), 0);
 }
 
 // The number box: what is typed, and the count of the next test.
