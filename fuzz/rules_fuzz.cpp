@@ -155,16 +155,11 @@ void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgre
     Require(out.f[0].empty() == notComparable && out.f[1].empty() == notComparable);
     Require(out.f[2].empty() == (notComparable || colloquial));
     Require(out.f[3].empty() == (notComparable || colloquial));
-    // The explanation's last lines: the colloquial sentence, then the rule of the ending.
-    std::string end;
-    if (colloquial) {
-        end = "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
-    }
-    if (agreement.grammaticalCase && !notComparable) {
-        end += "\r\n" + std::string(gradung::WeakEndingRule);
-    }
-    Require(EndsWith(out.f[4], end));
+    Require(!colloquial || out.f[4].find("\r\nAußer in der Umgangssprache ist dieses Adjektiv "
+                                         "nicht steigerbar.") != std::string::npos);
     if (agreement.grammaticalCase) {
+        // The rule of the ending closes the explanation of every word that has forms.
+        Require(notComparable || EndsWith(out.f[4], "\r\n" + std::string(gradung::WeakEndingRule)));
         for (int i = 0; i < 4; ++i) {
             const std::string_view phrase = out.f[i];
             Require(phrase.empty() || (std::any_of(kCaseArticles.begin(), kCaseArticles.end(),

@@ -3,6 +3,7 @@
 #include "boxes.h"
 #include "design_font.h"
 #include "design_scale.h"
+#include "gradung_product.h"
 #include "install_folder.h"
 #include "placement.h"
 #include "platform/runtime.h"
@@ -14,17 +15,13 @@
 #include <array>
 #include <utility>
 
-#ifndef GRADUNG_VERSION
-#error "GRADUNG_VERSION comes from the build (the project version)"
-#endif
-
 namespace gradung {
 
 namespace {
 
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-const std::string kQuizCaption = "Gradung der Adjektive";
+const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
 
 // Fewer than ten questions make no test worth a score: each answer would move the rate by more
 // than ten points. A repeat of one's mistakes may be shorter; it is no setting.
@@ -258,7 +255,8 @@ void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+    MessageDlg("Über \"Gradung\"",
+               GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION,
                QMessageBox::Information);
 }
 

@@ -17,6 +17,10 @@ constexpr std::array<std::string_view, GrammaticalCase::Count> CasesShown{"Nom."
 
 constexpr std::string_view ColloquialSentence =
     "Außer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
+// Where the builder gave two forms, its explanation speaks of both, but a colloquial word keeps
+// only the first, the usual one: the second slots now stand for the empty answer.
+constexpr std::string_view ColloquialFirstFormOnly =
+    " Hier gilt nur die übliche der beiden Formen.";
 
 // A sentence on a line of its own, begun with CR LF, the line break of the Windows desktop the
 // program was made for. The explanation box starts a line at CR LF, CR or LF alike, so the CR
@@ -70,9 +74,13 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
     BuildForCategory(category, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
                      sSuperlative2, sExplanation);
     if (entry.Code.starts_with('n')) {
+        const bool twoForms = sComparative2 != sComparative || sSuperlative2 != sSuperlative;
         sComparative2.clear();
         sSuperlative2.clear();
         AddLine(sExplanation, ColloquialSentence);
+        if (twoForms) {
+            sExplanation += ColloquialFirstFormOnly;
+        }
     }
     // An empty form (not comparable, or the second form of a colloquial word) stays empty: it
     // means that an empty answer is right.

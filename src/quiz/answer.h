@@ -36,10 +36,11 @@ std::vector<std::string> AgreementTexts(bool withCase);
 // The accepted answer of a question about entry, which fits category (with the ending kind and
 // ending that FitsCategory gave for Est), into the five answer fields: the forms and explanation
 // of the category's builder; for an entry comparable in colloquial speech only ("n…") no second
-// forms, so that an empty answer is right too, and a sentence that says why. Where agreement has
-// a case, every form takes the article of its case, gender and number and the weak ending, and the
-// explanation says which; otherwise the superlatives take "am" or, withArticle, the article of
-// agreement's gender and number.
+// forms, so that an empty answer is right too, and a sentence that says why (and, where the
+// builder gave two forms, that only the usual one counts). Where agreement has a case, every form
+// takes the article of its case, gender and number and the weak ending, and the explanation says
+// which; otherwise the superlatives take "am" or, withArticle, the article of agreement's gender
+// and number.
 void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKind,
                     const std::string& ending, bool withArticle, const TAgreement& agreement,
                     std::string& sComparative, std::string& sSuperlative,
