@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -49,12 +50,15 @@ void SetColor(QLineEdit* edit, bool red) {
     }
 }
 
-// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo.
+// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo. A text
+// longer than the box shows from its start, where a list's notice has its counts and an
+// explanation its rule; the scroll bar says that there is more.
 void AddLines(QPlainTextEdit* memo, const std::string& text) {
     QString lines = ToQt(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     memo->appendPlainText(lines);
+    memo->moveCursor(QTextCursor::Start);
 }
 
 } // namespace
@@ -80,6 +84,7 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mSettingsType2, &TfGradung::mSettingsType2Click);
     Bind(mSettingsType3, &TfGradung::mSettingsType3Click);
     Bind(mSettingsSup, &TfGradung::mSettingsSupClick);
+    Bind(mSettingsCases, &TfGradung::mSettingsCasesClick);
     Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
     Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
     connect(btQuestion, &QPushButton::clicked, this,
@@ -124,6 +129,7 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     iQuestionsTemp = 20;
     iTypeTemp = FormsAsked::Both;
     bArticleTemp = false;
+    bCasesTemp = false;
     bExistsTemp = false;
 
     random.Seed(TickCount());
@@ -133,9 +139,6 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
     if (!report.Empty()) {
         AddLines(edDetails, report.Message(PathText(list)));
-        // Should a long path push the text past the box's end, the counts at its start stay in
-        // view.
-        edDetails->moveCursor(QTextCursor::Start);
     }
 }
 
@@ -143,6 +146,7 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     iQuestions = iQuestionsTemp;
     iType = iTypeTemp;
     bArticle = bArticleTemp;
+    bCases = bCasesTemp;
     bExists = bExistsTemp;
     aRepeat.clear();
     StartTest();
@@ -165,8 +169,12 @@ int32_t TfGradung::QuestionsInTest() const {
 
 // Puts the window into its state before the first question of a test with the running settings.
 void TfGradung::StartTest() {
-    laArticle->setVisible(bArticle);
-    edArticle->setVisible(bArticle);
+    laArticle->setVisible(AsksWithArticle());
+    edArticle->setVisible(AsksWithArticle());
+    QStringList agreements;
+    for (const std::string& text : AgreementTexts(bCases))
+        agreements << ToQt(text);
+    FitTextsToField(edArticle, agreements);
 
     iQuestion = 0;
     iCorrect = 0;
@@ -236,6 +244,11 @@ void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
     bArticleTemp = mSettingsSup->isChecked();
 }
 
+void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
+    mSettingsCases->setChecked(!mSettingsCases->isChecked());
+    bCasesTemp = mSettingsCases->isChecked();
+}
+
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
     mSettingsExists->setChecked(!mSettingsExists->isChecked());
     bExistsTemp = mSettingsExists->isChecked();
@@ -270,7 +283,7 @@ void TfGradung::AskQuestion() {
     // mark as it stands now: see AnyQuestionLeft.
     const bool onlyComparable = mSettingsExists->isChecked();
     const bool repeating = !aRepeat.empty();
-    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable)) {
+    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable, bCases)) {
         MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
                    QMessageBox::Information);
         EndTest();
@@ -281,10 +294,13 @@ void TfGradung::AskQuestion() {
     SetCaption(laQuestion,
                ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
 
-    const TAgreement agreement = DrawAgreement(random, bArticle);
+    // A repeat in every case asks each word in the case, gender and number it was answered wrongly
+    // in; the superlative alone with the article draws its gender and number anew.
+    agreement = repeating && bCases ? aRepeat[iQuestion - 1].agreement
+                                    : DrawAgreement(random, bArticle, bCases);
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    if (bArticle)
+    if (AsksWithArticle())
         edArticle->setText(ToQt(AgreementText(agreement)));
 
     if (repeating) {
@@ -294,8 +310,8 @@ void TfGradung::AskQuestion() {
         iEndingKind = again.endingKind;
         sEnding = again.ending;
     } else {
-        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, iRule, iAdjective,
-                     iEndingKind, sEnding);
+        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, bCases, iRule,
+                     iAdjective, iEndingKind, sEnding);
     }
     const TAdjective& entry = aAdjectives[iAdjective];
     aAsked[iAdjective] = true;
@@ -323,7 +339,8 @@ void TfGradung::EvaluateAnswer() {
     if (verdict.Right()) {
         ++iCorrect;
     } else {
-        aMistakes.push_back({iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms});
+        aMistakes.push_back(
+            {iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms, agreement});
         mFileRepeat->setEnabled(true);
     }
 

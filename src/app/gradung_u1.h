@@ -36,6 +36,7 @@ private:
     void mSettingsType2Click(QObject* Sender);
     void mSettingsType3Click(QObject* Sender);
     void mSettingsSupClick(QObject* Sender);
+    void mSettingsCasesClick(QObject* Sender);
     void mSettingsExistsClick(QObject* Sender);
     void mHelpAboutClick(QObject* Sender);
     void btQuestionClick(QObject* Sender);
@@ -47,6 +48,8 @@ private:
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
+    // In every case both forms take the article, whether the superlative alone is set to or not.
+    bool AsksWithArticle() const { return bArticle || bCases; }
     void AskQuestion();
     void EvaluateAnswer();
     void EndTest();
@@ -67,16 +70,19 @@ private:
     std::string sExplanation;
     bool bArticleTemp = false;
     bool bArticle = false;
+    bool bCasesTemp = false; // both forms with the article in every case
+    bool bCases = false;
     bool bExistsTemp = false;
     bool bExists = false;
     TAdjectives aAdjectives;
     std::vector<bool> aAsked;
 
-    // The ending kind and ending of the current question's entry, the questions of the test on
-    // the window answered wrongly, and the questions of a repeat test in the order it asks them
-    // (empty in an ordinary test).
+    // The ending kind and ending of the current question's entry and what its forms agree with,
+    // the questions of the test on the window answered wrongly, and the questions of a repeat test
+    // in the order it asks them (empty in an ordinary test).
     int32_t iEndingKind = 0;
     std::string sEnding;
+    TAgreement agreement;
     std::vector<TMistake> aMistakes;
     std::vector<TMistake> aRepeat;
 

@@ -58,8 +58,10 @@ bool AsksSuperlative(int32_t formsAsked) {
 }
 
 // An empty word would make a question of nothing, expecting "er" and "am sten".
-bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index) {
-    return index < asked.size() && !asked[index] && IsAskableWord(list[index].Positive);
+bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index,
+            bool allCases) {
+    return index < asked.size() && !asked[index] && IsAskableWord(list[index].Positive) &&
+           (!allCases || DeclinesAfterArticle(list[index].Positive));
 }
 
 // The two settings are read apart on purpose: the check mark acts from the next question on, so
@@ -67,11 +69,11 @@ bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t
 // while the odds of the category draw stay those the test started with until "Neu". Category
 // NotComparable may then still be drawn, and is given up after its candidates.
 bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
-                     bool testOnlyComparable, bool onlyComparable) {
+                     bool testOnlyComparable, bool onlyComparable, bool allCases) {
     int32_t endingKind = 0;
     std::string ending;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!CanAsk(list, asked, i)) {
+        if (!CanAsk(list, asked, i, allCases)) {
             continue;
         }
         const int32_t category = FittingCategory(list[i], onlyComparable, endingKind, ending);
@@ -89,7 +91,7 @@ int32_t DrawCategory(const TChance& chance, bool testOnlyComparable) {
 // Candidates are drawn from the whole list and classified afresh, with no index by category:
 // asked entries are passed over by drawing again, uncounted.
 void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
-                  bool testOnlyComparable, bool onlyComparable, int32_t& category,
+                  bool testOnlyComparable, bool onlyComparable, bool allCases, int32_t& category,
                   int32_t& adjective, int32_t& endingKind, std::string& ending) {
     const auto count = static_cast<int32_t>(list.size());
     for (;;) {
@@ -97,7 +99,7 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
         for (int32_t candidates = 0; candidates < kCandidatesPerCategory; ++candidates) {
             do {
                 adjective = chance(count);
-            } while (!CanAsk(list, asked, static_cast<std::size_t>(adjective)));
+            } while (!CanAsk(list, asked, static_cast<std::size_t>(adjective), allCases));
             if (FitsCategory(category, list[adjective], onlyComparable, endingKind, ending)) {
                 return;
             }
@@ -107,13 +109,16 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
 
 // The number is drawn for every question, with the article or without; only its text waits for
 // the article. Leaving the draw out would change nothing a learner sees, but every sequence of
-// questions that a seed gives.
-TAgreement DrawAgreement(const TChance& chance, bool withArticle) {
+// questions that a seed gives; for the same reason the case comes last.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases) {
     TAgreement agreement;
-    if (withArticle) {
+    if (withArticle || allCases) {
         agreement.gender = chance(Gender::Count);
     }
     agreement.plural = chance(kNumberDraw) == 0;
+    if (allCases) {
+        agreement.grammaticalCase = chance(GrammaticalCase::Count);
+    }
     return agreement;
 }
 

@@ -103,8 +103,8 @@ TEST(UmlautAllowedPlainFirst, IsAskedJudgedListedAndRepeatedWithThePlainFormFirs
     int32_t adjective = -1;
     int32_t endingKind = -1;
     std::string ending;
-    ASSERT_TRUE(AnyQuestionLeft(list, asked, true, true));
-    DrawQuestion(chance, list, asked, true, true, category, adjective, endingKind, ending);
+    ASSERT_TRUE(AnyQuestionLeft(list, asked, true, true, false));
+    DrawQuestion(chance, list, asked, true, true, false, category, adjective, endingKind, ending);
     ASSERT_EQ(adjective, 0);
     EXPECT_EQ(category, Category::Umlaut);
 

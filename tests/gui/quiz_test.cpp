@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <map>
 #include <set>
 
@@ -153,6 +156,18 @@ TEST_F(WholeTest, EachWrongFieldAloneTurnsRed) {
     }
 }
 
+// An explanation longer than its box shows from its start, the rule of the word.
+TEST_F(WholeTest, ALongExplanationShowsItsStart) {
+    Start({ListLine("heiser", "nR")});
+    Choose("mSettingsCases");
+    Choose("mFileNew");
+    Ask();
+    Answer(QString(), QString());
+    const QScrollBar* scroll = Get<QPlainTextEdit>("edDetails")->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "longer than the box";
+    EXPECT_EQ(scroll->value(), 0);
+}
+
 // The number box: what is typed, and the count of the next test.
 struct Count {
     const char* name;
@@ -256,6 +271,83 @@ TEST_F(Settings, ArticleShowsGenderAndNumberAndShapesTheSuperlative) {
     Choose("mFileNew");
     EXPECT_FALSE(Edit("edArticle")->isVisible());
     EXPECT_FALSE(Get<QLabel>("laArticle")->isVisible());
+}
+
+// gut in every case, by the field's text with the gender left out of the plural, which has one
+// form for all three.
+const std::map<QString, std::pair<QString, QString>> kGutInEveryCase = {
+    {"Nom., männlich, Einzahl", {"der bessere", "der beste"}},
+    {"Nom., weiblich, Einzahl", {"die bessere", "die beste"}},
+    {"Nom., sächlich, Einzahl", {"das bessere", "das beste"}},
+    {"Nom., Mehrzahl", {"die besseren", "die besten"}},
+    {"Akk., männlich, Einzahl", {"den besseren", "den besten"}},
+    {"Akk., weiblich, Einzahl", {"die bessere", "die beste"}},
+    {"Akk., sächlich, Einzahl", {"das bessere", "das beste"}},
+    {"Akk., Mehrzahl", {"die besseren", "die besten"}},
+    {"Dat., männlich, Einzahl", {"dem besseren", "dem besten"}},
+    {"Dat., weiblich, Einzahl", {"der besseren", "der besten"}},
+    {"Dat., sächlich, Einzahl", {"dem besseren", "dem besten"}},
+    {"Dat., Mehrzahl", {"den besseren", "den besten"}},
+    {"Gen., männlich, Einzahl", {"des besseren", "des besten"}},
+    {"Gen., weiblich, Einzahl", {"der besseren", "der besten"}},
+    {"Gen., sächlich, Einzahl", {"des besseren", "des besten"}},
+    {"Gen., Mehrzahl", {"der besseren", "der besten"}}};
+
+QString WithoutPluralGender(QString shown) {
+    static const QRegularExpression gender(QStringLiteral(", [a-zä]+lich, Mehrzahl$"));
+    return shown.replace(gender, QStringLiteral(", Mehrzahl"));
+}
+
+TEST_F(Settings, EveryCaseAsksBothFormsWithTheArticleFromNeuOn) {
+    Start({ListLine("gut", "II")});
+    Choose("mSettingsCases");
+    EXPECT_TRUE(Item("mSettingsCases")->isChecked());
+    EXPECT_FALSE(Item("mSettingsSup")->isChecked()) << "each item has its own mark";
+    Ask();
+    EXPECT_FALSE(Edit("edArticle")->isVisible()) << "only from Neu on";
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+
+    std::set<QString> seen;
+    for (int i = 0; i < 60; ++i) {
+        Choose("mFileNew");
+        ASSERT_TRUE(Edit("edArticle")->isVisible());
+        ASSERT_TRUE(Get<QLabel>("laArticle")->isVisible());
+        Ask();
+        const QString shown = WithoutPluralGender(Edit("edArticle")->text());
+        ASSERT_EQ(kGutInEveryCase.count(shown), 1u) << shown.toStdString();
+        seen.insert(shown);
+        const auto& [comparative, superlative] = kGutInEveryCase.at(shown);
+        if (i % 2 == 0) {
+            Answer(comparative, superlative);
+            EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << shown.toStdString();
+        } else {
+            Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+            EXPECT_EQ(Edit("edEval")->text(),
+                      QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
+        }
+        EXPECT_TRUE(Explanation().endsWith(QStringLiteral(
+            "\nNach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im "
+            "Akkusativ Einzahl (weiblich, sächlich) auf -e, sonst auf -en.")))
+            << Explanation().toStdString();
+    }
+    EXPECT_GE(seen.size(), 10u) << "cases, genders and numbers are drawn";
+
+    // With the superlative's article set as well, every case still holds; unset, both are gone at
+    // the next Neu only.
+    Choose("mSettingsSup");
+    Choose("mFileNew");
+    Ask();
+    EXPECT_EQ(kGutInEveryCase.count(WithoutPluralGender(Edit("edArticle")->text())), 1u);
+    Choose("mSettingsSup");
+    Choose("mSettingsCases");
+    EXPECT_FALSE(Item("mSettingsCases")->isChecked());
+    EXPECT_TRUE(Edit("edArticle")->isVisible());
+    Choose("mFileNew");
+    EXPECT_FALSE(Edit("edArticle")->isVisible());
+    Ask();
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
 }
 
 TEST_F(Settings, OnlyComparableSwitchedOnActsFromTheNextQuestion) {

@@ -55,6 +55,7 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
                  {"mSettingsType2", false},
                  {"mSettingsType3", true},
                  {"mSettingsSup", false},
+                 {"mSettingsCases", false},
                  {"mSettingsExists", false}});
     auto* grid = Get<QTableWidget>("sgEval");
     const QStringList labels = {"Fragen", "Richtig", "Falsch", "Erfolg"};
@@ -135,7 +136,8 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
         QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettingsTypes")),
-        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel"}));
+        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel",
+                     QStringLiteral("Mit Artikel in allen Fällen")}));
     EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Über")}));
 
     Choose("mSettingsType3");
@@ -144,7 +146,7 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
     ExpectMarks({{"mSettingsType1", true}, {"mSettingsType2", false}, {"mSettingsType3", false}});
     Choose("mSettingsType2");
     ExpectMarks({{"mSettingsType1", false}, {"mSettingsType2", true}, {"mSettingsType3", false}});
-    for (const char* toggle : {"mSettingsSup", "mSettingsExists"}) {
+    for (const char* toggle : {"mSettingsSup", "mSettingsCases", "mSettingsExists"}) {
         Choose(toggle);
         EXPECT_TRUE(Item(toggle)->isChecked()) << toggle;
         Choose(toggle);
@@ -302,6 +304,54 @@ INSTANTIATE_TEST_SUITE_P(Faces, LayoutFace,
                              std::erase(name, ' ');
                              return name;
                          });
+
+// Whether field shows the whole of text: one too long for it is scrolled to its end, where its
+// cursor is put, so that its start lies left of where the cursor of an empty field stands.
+bool ShowsWholeText(QLineEdit* field, const QString& text) {
+    const auto cursorLeft = [field] {
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    field->clear();
+    field->repaint();
+    const int start = cursorLeft();
+    field->setText(text);
+    field->repaint(); // scrolls it
+    field->setCursorPosition(0);
+    return cursorLeft() == start;
+}
+
+// The article field shows every case, gender and number whole, in a font of the window's size or
+// one step below it.
+class LayoutArticle : public WindowTest {};
+
+TEST_F(LayoutArticle, EveryCaseGenderAndNumberIsShownWhole) {
+    Start(kSmallList);
+    PixelRatio(*window);
+    auto* field = Edit("edArticle");
+    for (const bool everyCase : {false, true}) {
+        SCOPED_TRACE(everyCase ? "in every case" : "the superlative with article");
+        Choose(everyCase ? "mSettingsCases" : "mSettingsSup");
+        Choose("mFileNew");
+        ASSERT_TRUE(field->isVisible());
+        ASSERT_FALSE(ShowsWholeText(field, QString(30, u'M'))) << "the check sees a text cut off";
+        for (int32_t grammaticalCase = 0; grammaticalCase < GrammaticalCase::Count;
+             ++grammaticalCase) {
+            for (int32_t gender = 0; gender < Gender::Count; ++gender) {
+                for (const bool plural : {false, true}) {
+                    TAgreement agreement{gender, plural};
+                    if (everyCase)
+                        agreement.grammaticalCase = grammaticalCase;
+                    const QString text = QString::fromStdString(AgreementText(agreement));
+                    EXPECT_TRUE(ShowsWholeText(field, text)) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(field->font().pointSizeF(), window->font().pointSizeF() - 0.75);
+        if (!everyCase) {
+            EXPECT_EQ(field->font(), window->font()) << "as before every case was asked";
+        }
+    }
+}
 
 class LayoutWindow : public WindowTest {};
 
