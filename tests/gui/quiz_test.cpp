@@ -284,12 +284,14 @@ TEST_F(Settings, OnlyComparableSwitchedOffLetsColloquialEntriesInAtOnce) {
     EXPECT_TRUE(Button()->isEnabled()) << "both entries were asked";
 }
 
-// A list that cannot supply the next question ends the test at once instead of drawing forever.
+// A list that cannot supply the next question ends the test at once instead of drawing forever;
+// one that holds no word to ask says so from the start, and again when asked.
 struct Exhausted {
     const char* name;
     std::vector<std::string> lines;
     int answeredBefore;
     bool onlyComparable;
+    const char* noWord = nullptr; // the sentence that says the list holds none, else kNoneLeft
 };
 void PrintTo(const Exhausted& c, std::ostream* os) {
     *os << c.name;
@@ -300,6 +302,8 @@ class NoQuestionLeft : public WindowTest, public ::testing::WithParamInterface<E
 TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     const Exhausted& e = GetParam();
     Start(e.lines);
+    // Its first sentence; the lines after it tell why, as for any list.
+    EXPECT_EQ(Explanation().section(u'\n', 0, 0), QString::fromUtf8(e.noWord ? e.noWord : ""));
     if (e.onlyComparable) {
         Choose("mSettingsExists");
         Choose("mFileNew");
@@ -312,7 +316,7 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
-    EXPECT_EQ(box.text, kNoneLeft);
+    EXPECT_EQ(box.text, e.noWord ? QString::fromUtf8(e.noWord) + kOpenListHint : kNoneLeft);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -326,7 +330,17 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoQuestionLeft,
     ::testing::Values(
-        Exhausted{"EmptyList", {}, 0, false},
+        Exhausted{"EmptyList", {}, 0, false, "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"OnlyLineEnds",
+                  {"", "", ""},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"NoWordToAsk",
+                  {ListLine("gut", "rr")},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann."},
         Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
         Exhausted{
             "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),
