@@ -377,6 +377,7 @@ std::string TfGradung::NoQuestionText() const {
 }
 
 void TfGradung::EvaluateAnswer() {
+    questionClicks->Stop();
     const TVerdict verdict =
         JudgeAnswer(iType, edComp->text().toStdString(), edSup->text().toStdString(), sComparative,
                     sSuperlative, sComparative2, sSuperlative2);

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -153,6 +156,60 @@ TEST_F(WholeTest, EachWrongFieldAloneTurnsRed) {
 }
 
 // The number box: what is typed, and the count of the next test.
+// A blank at an end makes the answer wrong, as any other character would; since the right form
+// shown then looks just like it, the explanation box says why first.
+TEST_F(WholeTest, BlankAtAnEndIsWrongAndTold) {
+    Start({ListLine("gut", "II")});
+    Ask();
+    Answer(QStringLiteral("besser "), QStringLiteral("am besten"));
+    EXPECT_TRUE(IsRed("edComp"));
+    EXPECT_FALSE(IsRed("edSup"));
+    const QStringList lines = Explanation().split(u'\n');
+    EXPECT_EQ(lines.first(),
+              QStringLiteral("Ihre Antwort hat ein Leerzeichen am Anfang oder Ende."));
+    EXPECT_TRUE(lines.value(1).startsWith(QString::fromUtf8(kIrregular)))
+        << lines.value(1).toStdString();
+}
+
+// The second click of a double click on "Frage" comes while the button already says "Antwort":
+// it must not judge the answer not yet typed.
+class DoubleClick : public WindowTest {
+protected:
+    // The system's interval, which the other tests set to nothing.
+    void SetUp() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1); }
+    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); }
+};
+
+TEST_F(DoubleClick, OnFrageAsksWithoutAnswering) {
+    Start(kTenLines);
+    // As the system delivers a double click: a click, then a press that is also a double click.
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QTest::mousePress(Button(), Qt::LeftButton);
+    QTest::mouseDClick(Button(), Qt::LeftButton);
+    QTest::mouseRelease(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edEval")->text(), QString());
+    EXPECT_EQ(Cell(0), QString()) << "nothing was judged";
+
+    // A click once the interval is over answers.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Cell(0), QStringLiteral("   1"));
+}
+
+// Space and Return are no double click: on the button they answer at once.
+TEST_F(DoubleClick, KeysOnTheButtonAnswerAtOnce) {
+    Start(kTenLines);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        Button()->setFocus();
+        QTest::keyClick(Button(), key);
+        EXPECT_EQ(Button()->text(), QStringLiteral("Frage")) << key;
+    }
+    EXPECT_EQ(Cell(0), QStringLiteral("   2"));
+}
+
 struct Count {
     const char* name;
     std::optional<QString> typed; // none: Cancel

@@ -71,6 +71,8 @@ protected:
     void StartWithoutList();
     // Writes lines as the installation's adjektive.txt.
     void Install(const std::vector<std::string>& lines);
+    // Writes lines, each with a line end, as the file at path, making its folder.
+    void WriteListFile(const QString& path, const std::vector<std::string>& lines);
     QString ShippedFolder() const;
 
     template <typename T> T* Get(const char* name) const {
@@ -97,7 +99,6 @@ protected:
 
 private:
     void Launch();
-    void WriteList(const QString& folderPath, const std::vector<std::string>& lines);
 
     QString previousFolder;
 };
