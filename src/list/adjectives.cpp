@@ -411,7 +411,7 @@ TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::pat
     TListReport report;
     report.SetEncoding(ReadAdjectives(
         list, file, [&report](const TLineFinding& finding) { report.Add(finding); }));
-    report.SetContents(list.size(), AskableEntries(list));
+    report.SetEntries(list.size());
     return report;
 }
 

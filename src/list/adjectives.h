@@ -140,11 +140,12 @@ public:
 
     void Add(const TLineFinding& finding);
 
-    // The entries of the list read and how many of them can be asked (AskableEntries).
-    void SetContents(uint64_t entries, uint64_t askable) { contents_ = {entries, askable}; }
+    // The number of entries of the list read; those without a finding that is NeverAsked can be
+    // asked.
+    void SetEntries(uint64_t entries) { entries_ = entries; }
 
-    // Whether the list holds a word that can be asked; true until SetContents says otherwise.
-    bool AnyAskable() const { return !contents_ || contents_->askable > 0; }
+    // Whether the list holds a word that can be asked; true until SetEntries says otherwise.
+    bool AnyAskable() const { return !entries_ || Askable() > 0; }
 
     // Whether there is nothing to tell unasked: a UTF-8 file without a finding, with a word to
     // ask.
@@ -154,8 +155,8 @@ public:
     }
 
     // The German text for the explanation box, naming the file as fileName; withContents (or
-    // where no word can be asked) it begins with ContentsText, once SetContents has told them.
-    // Empty where there is nothing to tell.
+    // where no word can be asked) it begins with ContentsText, once SetEntries has told the
+    // entries. Empty where there is nothing to tell.
     std::string Message(const std::string& fileName, bool withContents = false) const;
 
 private:
@@ -163,18 +164,17 @@ private:
         uint64_t count = 0;
         std::vector<TLineFinding> first;
     };
-    struct TContents {
-        uint64_t entries = 0;
-        uint64_t askable = 0;
-    };
+    uint64_t Askable() const { return *entries_ - neverAsked_.count; }
+
     TEncoding encoding_ = TEncoding::UTF8;
     TGroup neverAsked_;
     TGroup askedAnyway_;
-    std::optional<TContents> contents_;
+    std::optional<uint64_t> entries_;
 };
 
 // Reads file into list as ReadAdjectives does, with every line checked, and returns the report
-// on it, contents included. The one way the window reads a list, at start and when one is opened.
+// on it with the number of its entries. The one way the window reads a list, at start and when one
+// is opened.
 TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file);
 
 // Why the word list file cannot be used, in a German sentence that names it, for error, which

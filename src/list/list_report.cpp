@@ -127,8 +127,8 @@ std::string TListReport::Message(const std::string& fileName, bool withContents)
     const auto of = [&text, &fileName] { return text.empty() ? " von " + fileName : ""; };
     const auto one = [](const TGroup& group) { return group.count == 1; };
     // A list without a word to ask says so first, unasked: the lines after it tell why.
-    if (contents_ && (withContents || !AnyAskable())) {
-        sentence(ContentsText(fileName, contents_->entries, contents_->askable));
+    if (entries_ && (withContents || !AnyAskable())) {
+        sentence(ContentsText(fileName, *entries_, Askable()));
     }
     if (encoding_ != TEncoding::UTF8) {
         sentence((text.empty() ? fileName : "Sie") +

@@ -203,18 +203,12 @@ TEST(ClassCode, IsKnownExactlyWhenSomeCategoryTakesIt) {
     }
 }
 
-// The list's entries and how many of them can be asked, where the report is told them.
-struct Contents {
-    uint64_t entries;
-    uint64_t askable;
-};
-
 struct ReportCase {
     const char* name;
     Findings findings;
     std::string message;
     TEncoding encoding = TEncoding::UTF8;
-    std::optional<Contents> contents = std::nullopt;
+    std::optional<uint64_t> entries = std::nullopt; // where the report is told them
     bool withContents = false; // the message asked for, as after opening a list
 };
 
@@ -231,8 +225,8 @@ TEST_P(ListReport, TellsWhatIsNotAskedAndWhatLooksWrong) {
     for (const TLineFinding& finding : c.findings) {
         report.Add(finding);
     }
-    if (c.contents) {
-        report.SetContents(c.contents->entries, c.contents->askable);
+    if (c.entries) {
+        report.SetEntries(*c.entries);
     }
     EXPECT_EQ(report.Message("adjektive.txt", c.withContents), c.message);
     if (!c.withContents) {
@@ -309,35 +303,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "„rr“).\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile 6 (Code im "
                    "Wort: „schnell RR“).",
                    TEncoding::UTF16LE},
-        // Which list it is and what it holds: asked for, or where it holds no word to ask; the
-        // sentences after it need not name the file again.
+        // Which list it is and how many words it holds, those of its entries without a finding
+        // that is never asked: asked for, or where it holds no word to ask; the sentences after
+        // it need not name the file again.
         ReportCase{"ContentsAskedFor",
                    {kUnknown},
                    "Die Wortliste adjektive.txt ist geladen: 12.345 Wörter.\nEine Zeile wird "
                    "nicht abgefragt: Zeile 4 (unbekannter Code „rr“).",
                    TEncoding::UTF8,
-                   Contents{12346, 12345},
+                   12346,
                    true},
         ReportCase{"OneWordAndConverted",
                    {},
                    "Die Wortliste adjektive.txt ist geladen: 1 Wort.\nSie ist nicht in UTF-8 "
                    "gespeichert, sondern als Windows-1252 (ANSI); sie wurde umgewandelt.",
                    TEncoding::Windows1252,
-                   Contents{1, 1},
+                   1,
                    true},
-        ReportCase{"ContentsNotAskedFor", {}, "", TEncoding::UTF8, Contents{3, 3}},
-        ReportCase{"NoEntry",
-                   {},
-                   "Die Wortliste adjektive.txt enthält kein Wort.",
-                   TEncoding::UTF8,
-                   Contents{0, 0}},
+        ReportCase{"ContentsNotAskedFor", {}, "", TEncoding::UTF8, 3},
+        ReportCase{
+            "NoEntry", {}, "Die Wortliste adjektive.txt enthält kein Wort.", TEncoding::UTF8, 0},
         ReportCase{"NoEntryToAsk",
                    {kEmpty, kUnknown},
                    "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann.\n2 "
                    "Zeilen werden nicht abgefragt: Zeile 2 (kein Wort) und Zeile 4 (unbekannter "
                    "Code „rr“).",
                    TEncoding::UTF8,
-                   Contents{2, 0}},
+                   2},
         ReportCase{
             "ConvertedFromBigEndian",
             {kCut},
