@@ -143,7 +143,9 @@ std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
                     QString::fromStdString(filters));
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setFileMode(QFileDialog::ExistingFile);
-    // A native box speaks the system's language; Qt's own would speak English.
+    // A native box speaks the system's language; Qt's own would speak English, and shows the
+    // names alone, without the English heads of its detail view's columns.
+    box.setViewMode(QFileDialog::List);
     box.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     box.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
     box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));

@@ -189,6 +189,8 @@ void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
     }
     aAdjectives = std::move(list);
     UseList(*file, report, true);
+    // Where the answer fields had it, the keyboard would land in a test not yet asked.
+    btQuestion->setFocus();
 }
 
 // Where the file box starts: the folder of the list in use, or else the one the program was

@@ -98,6 +98,7 @@ TEST_F(OpenList, GoodListReplacesTheListAndStartsANewTestWithThePendingSettings)
     EXPECT_EQ(seen.filters, QStringList({"Textdateien (*.txt)", "Alle Dateien (*)"}));
     EXPECT_TRUE(seen.nativeForUsers);
     EXPECT_FALSE(seen.after.shown) << seen.after.text.toStdString();
+    EXPECT_EQ(window->focusWidget(), Button()) << "Return asks the first question";
 
     EXPECT_EQ(Explanation(), QStringLiteral("Die Wortliste %1 ist geladen: 2 Wörter.\nEine Zeile "
                                             "wird nicht abgefragt: Zeile 3 (unbekannter Code "
