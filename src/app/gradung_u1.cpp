@@ -111,6 +111,10 @@ void TfGradung::SetupControls() {
                           QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
     gridFont.setStyleHint(QFont::Monospace);
     sgEval->setFont(gridFont);
+
+    // The first question is a Return away: the window opens with the button in focus, not with
+    // the first control of its focus chain, which is the explanation box.
+    btQuestion->setFocus();
 }
 
 void TfGradung::Bind(QAction* item, Handler handler) {

@@ -62,6 +62,8 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
         EXPECT_EQ(Cell(row), QString());
     }
 
+    EXPECT_EQ(QApplication::focusWidget(), Button()) << "Return asks the first question";
+
     Ask();
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
     EXPECT_EQ(Get<QLabel>("laQuestion")->size(), Get<QLabel>("laQuestion")->sizeHint());
