@@ -150,8 +150,8 @@ void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgre
     Require(out.f[0].empty() == notComparable && out.f[1].empty() == notComparable);
     Require(out.f[2].empty() == (notComparable || colloquial));
     Require(out.f[3].empty() == (notComparable || colloquial));
-    Require(!colloquial || EndsWith(out.f[4], "\r\nAußer in der Umgangssprache ist dieses "
-                                              "Adjektiv nicht steigerbar."));
+    Require(!colloquial || out.f[4].find("\r\nAußer in der Umgangssprache ist dieses Adjektiv "
+                                         "nicht steigerbar.") != std::string::npos);
     for (int i : {1, 3}) {
         const std::string_view phrase = out.f[i];
         Require(phrase.empty() ||

@@ -7,7 +7,7 @@
 #   3. the window suite on Qt's windows platform, and its layout and placement cases once more at
 #      120 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
-#      its window "Lingora" appears at the design's size scaled, answers a click on "Frage" and
+#      its main window appears at the design's size scaled, answers a click on "Frage" and
 #      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
 #      whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
@@ -67,7 +67,7 @@ check_window() {
         "(client area $client_width × $client_height by design)"
     if [ "$width" -lt "$client_width" ] || [ "$width" -gt $((client_width + 16)) ] ||
         [ "$height" -lt $((client_height + 30)) ] || [ "$height" -gt $((client_height + 90)) ]; then
-        wine_fail "at $dpi dpi the window is $width × $height, not the design's size"
+        fail "at $dpi dpi the window is $width × $height, not the design's size"
     fi
     local frame=$(((width - client_width) / 2))
     local x=$((frame + 836 * dpi / 120))
@@ -77,7 +77,7 @@ check_window() {
     # pixels; a busy machine may take a while to draw them.
     local after=$shots/question-$dpi-dpi.png tries=0
     window_shot "$window" "$work/before.png"
-    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || wine_fail "no click"
+    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "no click"
     while :; do
         sleep 0.5
         window_shot "$window" "$after"
@@ -85,10 +85,10 @@ check_window() {
         changed=${changed%%[^0-9]*}
         [ "${changed:-0}" -le 200 ] || break
         tries=$((tries + 1))
-        [ $tries -lt 20 ] || wine_fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
+        [ $tries -lt 20 ] || fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
     done
     echo "A click on 'Frage' changed $changed pixels of the window"
-    program_quit "$window" || wine_fail "at $dpi dpi the program ended with $? after Beenden"
+    program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 
 echo "== gradung.exe in the word list's folder"
@@ -100,11 +100,12 @@ wine_dpi 96
 mkdir "$work/empty"
 program_start "$work/empty" "$work/missing-list.log" "$program"
 box=$(window_find gradung 60)
-[ -n "$box" ] || wine_fail "no error box 'gradung' without a list within 60 s"
-[ -z "$(window_find Lingora 1)" ] || wine_fail "the window opened before the error box was answered"
+[ -n "$box" ] || fail "no error box 'gradung' without a list within 60 s"
+title=$(product_fact WINDOW_TITLE)
+[ -z "$(window_find "$title" 1)" ] || fail "the window opened before the error box was answered"
 window_shot "$box" "$shots/error-box.png"
 window_keys "$box" Return
-window=$(window_find Lingora 30)
-[ -n "$window" ] || wine_fail "no window 'Lingora' after OK in the error box"
-program_quit "$window" || wine_fail "after the error box the program ended with $? after Beenden"
+window=$(window_find "$title" 30)
+[ -n "$window" ] || fail "no window '$title' after OK in the error box"
+program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
 echo "The error box came, and OK opened the window. Pictures: $shots"

@@ -3,6 +3,7 @@
 #include "boxes.h"
 #include "design_font.h"
 #include "design_scale.h"
+#include "gradung_product.h"
 #include "install_folder.h"
 #include "placement.h"
 #include "platform/runtime.h"
@@ -15,17 +16,13 @@
 #include <system_error>
 #include <utility>
 
-#ifndef GRADUNG_VERSION
-#error "GRADUNG_VERSION comes from the build (the project version)"
-#endif
-
 namespace gradung {
 
 namespace {
 
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-const std::string kQuizCaption = "Gradung der Adjektive";
+const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
 const std::string kOpenListHint = "Mit „Datei › Wortliste öffnen …“ (Strg+O) lässt sich eine "
                                   "Wortliste öffnen.";
 
@@ -301,7 +298,8 @@ void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+    MessageDlg("Über \"Gradung\"",
+               GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION,
                QMessageBox::Information);
 }
 

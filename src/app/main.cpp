@@ -6,7 +6,7 @@
 #include "placement.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
 #include <map>
@@ -14,13 +14,19 @@
 
 namespace {
 
-// The application icon from the sizes the resources carry; without any the icon stays empty.
+// The application icon from the images the resources carry, mainicon_<edge>.png each; without any
+// the icon stays empty.
 QIcon ApplicationIcon() {
+    const QString prefix = QStringLiteral("mainicon_");
+    const QString suffix = QStringLiteral(".png");
+    const QDir icons(QStringLiteral(":/icons"));
     std::map<int, QString> files;
-    for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
-        const QString path = QStringLiteral(":/icons/mainicon_%1.png").arg(size);
-        if (QFile::exists(path))
-            files.emplace(size, path);
+    for (const QString& name : icons.entryList({prefix + u'*' + suffix}, QDir::Files)) {
+        bool isEdge = false;
+        const int edge =
+            name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isEdge);
+        if (isEdge)
+            files.emplace(edge, icons.filePath(name));
     }
     return QIcon(new gradung::TIconFiles(std::move(files)));
 }

@@ -27,11 +27,11 @@ struct TAdjective {
 
 using TAdjectives = std::vector<TAdjective>;
 
-// Whether code is one the quiz knows: "RR", "II", "UU", "UR", or one beginning with "N" or "n".
-// An entry with any other code is loaded but never asked.
+// Whether code is one the quiz knows: "RR", "II", "UU", "UR", "RU", or one beginning with "N" or
+// "n". An entry with any other code is loaded but never asked.
 constexpr bool IsClassCode(std::string_view code) {
     return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
-           code == "UU" || code == "UR";
+           code == "UU" || code == "UR" || code == "RU";
 }
 
 // Whether a learner can be asked word: it is not empty, it is UTF-8 text, and it holds no control

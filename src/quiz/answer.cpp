@@ -21,6 +21,10 @@ constexpr std::array<GenderForms, Gender::Count> Genders{
 // screen: it is no stray byte, and the explanation is compared as it is, CR and all.
 constexpr std::string_view ColloquialSentence =
     "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
+// Where the builder gave two forms, its explanation speaks of both, but a colloquial word keeps
+// only the first, the usual one: the second slots now stand for the empty answer.
+constexpr std::string_view ColloquialFirstFormOnly =
+    " Hier gilt nur die übliche der beiden Formen.";
 
 std::string ArticleOf(const TAgreement& agreement) {
     return agreement.plural ? kPluralMarker : std::string(Genders[agreement.gender].article);
@@ -41,9 +45,13 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
     BuildForCategory(category, entry, endingKind, ending, sComparative, sSuperlative, sComparative2,
                      sSuperlative2, sExplanation);
     if (entry.Code.starts_with('n')) {
+        const bool twoForms = sComparative2 != sComparative || sSuperlative2 != sSuperlative;
         sComparative2.clear();
         sSuperlative2.clear();
         sExplanation += ColloquialSentence;
+        if (twoForms) {
+            sExplanation += ColloquialFirstFormOnly;
+        }
     }
     // An empty superlative (not comparable, or the second form of a colloquial word) stays empty:
     // it means that an empty answer is right.

@@ -31,8 +31,9 @@ std::string AgreementText(const TAgreement& agreement);
 // The accepted answer of a question about entry, which fits category (with the ending kind and
 // ending that FitsCategory gave for Est), into the five answer fields: the forms and explanation
 // of the category's builder; for an entry comparable in colloquial speech only ("n…") no second
-// forms, so that an empty answer is right too, and a sentence that says why; the superlatives as
-// the learner types them, with "am" or, withArticle, with the article of agreement.
+// forms, so that an empty answer is right too, and a sentence that says why (and, where the
+// builder gave two forms, that only the usual one counts); the superlatives as the learner types
+// them, with "am" or, withArticle, with the article of agreement.
 void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKind,
                     const std::string& ending, bool withArticle, const TAgreement& agreement,
                     std::string& sComparative, std::string& sSuperlative,

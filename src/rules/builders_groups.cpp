@@ -4,56 +4,26 @@
 #include "rules/classify.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
+#include "rules/word_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace gradung {
 
 namespace {
 
-// Present participles in -d keep the plain -st (am dringendsten, am zögerndsten, am
-// lächelndsten); every other word in -d takes -est.
-constexpr std::array<std::string_view, 3> ParticipleEndings{"end", "ernd", "elnd"};
 // Words in -end that are no participles and so take -est (am elendesten).
 constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", "horrend"};
 
-// Endings of participles in -t, in the order MatchEnding needs (the last match decides), and those
-// of them after which the plain -st is standard beside -est. After an unstressed -et, -ert, -elt
-// or -igt it is (am gebildetsten, am gebildetesten; am begeistertsten; am beschäftigtsten), after
-// a stressed syllable it is not (am interessiertesten, am beseeltesten, am preiswertesten).
-constexpr std::array<std::string_view, 10> ParticipleTEndings{
-    "et", "ert", "elt", "igt", "iert", "eiert", "ielt", "eert", "eelt", "wert"};
-constexpr std::array<std::string_view, 5> PlainStTooAfter{"et", "ert", "elt", "igt", "eiert"};
 // Words in -et and -ert whose last syllable is stressed (am konkretesten).
 constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
                                                          "inert", "konkret", "obsolet"};
 
 // Umlaut words whose ß takes the s of the superlative's -st: am größten, am übergrößten.
 constexpr std::array<std::string_view, 1> SuperlativeTakesT{"groß"};
-
-struct VowelUmlaut {
-    std::string_view vowel;
-    std::string_view umlaut;
-};
-constexpr std::array<VowelUmlaut, 3> UmlautVowels{{{"u", "ü"}, {"o", "ö"}, {"a", "ä"}}};
-
-struct IrregularForm {
-    std::string_view positive;
-    std::string_view comparative;
-    std::string_view superlative;
-};
-constexpr std::array<IrregularForm, 8> IrregularForms{{
-    {"gern", "lieber", "liebst"},
-    {"gut", "besser", "best"},
-    {"hoch", "höher", "höchst"},
-    {"nah", "näher", "nächst"},
-    {"nahe", "näher", "nächst"},
-    {"viel", "mehr", "meist"},
-    {"fit", "fitter", "fittest"},
-    {"hip", "hipper", "hippst"},
-}};
 
 // s with its character at position pos replaced by with.
 std::string ReplaceChar(const std::string& s, int32_t pos, std::string_view with) {
@@ -68,8 +38,8 @@ bool IsParticipleInD(const std::string& positive) {
            !InList(positive, EndButNoParticiple);
 }
 
-bool PlainStAlsoAllowed(const std::string& positive) {
-    return InList(MatchEnding(positive, ParticipleTEndings), PlainStTooAfter) &&
+bool PlainStUsual(const std::string& positive) {
+    return InList(MatchEnding(positive, ParticipleTEndings), PlainStUsualAfter) &&
            !InList(positive, StressedTWords);
 }
 
@@ -97,27 +67,28 @@ void BuildEst(std::string positive, int32_t endingKind, const std::string& endin
         }
         sSuperlative2 = sSuperlative;
     } else if (endingKind == EndingKind::Consonant) {
-        const bool stAlsoAllowed = PlainStAlsoAllowed(positive);
-        sSuperlative = positive + "est";
-        sSuperlative2 = stAlsoAllowed ? positive + "st" : sSuperlative;
+        const bool stUsual = PlainStUsual(positive);
+        sSuperlative = positive + (stUsual ? "st" : "est");
+        sSuperlative2 = positive + "est";
         sExplanation += "die auf -";
         sExplanation += ending;
         sExplanation += " enden, bekommt der Superlativ (aus Aussprachegründen) ein zusätzliches "
                         "-e- ";
         sExplanation += "und hat damit das Suffix -est. ";
-        if (stAlsoAllowed) {
-            sExplanation += "Bei diesem Adjektiv ist der regelmäßige Superlativ auch gestattet. ";
+        if (stUsual) {
+            sExplanation += "Bei einem Partizip wie diesem, dessen letzte Silbe unbetont ist, ist "
+                            "aber der regelmäßige Superlativ üblich, -est ebenfalls gestattet. ";
         }
         sExplanation += "Der Komparativ ist regelmäßig.";
     } else {
-        // Every other kind is a diphthong: -st expected, -est accepted as well.
+        // Every other kind is a diphthong: -est usual, -st allowed as well.
         sExplanation += "die auf einen Diphthong (";
         sExplanation += JoinedWords(Diphthongs, ", ");
-        sExplanation += ") enden, kann der Superlativ ein zusätzliches -e- bekommen, ";
-        sExplanation += "muss das aber nicht; er kann also das Suffix -st oder -est haben. ";
+        sExplanation += ") enden, bekommt der Superlativ meist ein zusätzliches -e-: ";
+        sExplanation += "Das Suffix -est ist üblich, -st ebenfalls gestattet. ";
         sExplanation += "Der Komparativ ist regelmäßig.";
-        sSuperlative = positive + "st";
-        sSuperlative2 = positive + "est";
+        sSuperlative = positive + "est";
+        sSuperlative2 = positive + "st";
     }
 }
 
@@ -125,6 +96,7 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
                  std::string& sSuperlative, std::string& sComparative2, std::string& sSuperlative2,
                  std::string& sExplanation) {
     const bool umlautRequired = code == "UU";
+    const bool plainFirst = code == "RU";
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
     const bool endsInE = LastChars(positive, 1) == "e";
@@ -159,12 +131,20 @@ void BuildUmlaut(std::string positive, const std::string& code, std::string& sCo
             break;
         }
     }
+    if (plainFirst) {
+        std::swap(sComparative, sComparative2);
+        std::swap(sSuperlative, sSuperlative2);
+    }
 
     sExplanation = "Dies ist eines der wenigen deutschen Adjektive, die im Komparativ und "
                    "Superlativ einen Umlaut ";
-    sExplanation += umlautRequired ? "bekommen müssen. "
-                                   : "bekommen können; die Form ohne Umlaut ist ebenfalls "
-                                     "gestattet. ";
+    if (umlautRequired) {
+        sExplanation += "bekommen müssen. ";
+    } else if (plainFirst) {
+        sExplanation += "bekommen können; üblich ist die Form ohne Umlaut. ";
+    } else {
+        sExplanation += "bekommen können; die Form ohne Umlaut ist ebenfalls gestattet. ";
+    }
     if (takesT) {
         sExplanation += "Der Superlativ hat bei diesem Adjektiv nach dem ß nur das Suffix -t.";
     } else if (!estEnding.empty()) {

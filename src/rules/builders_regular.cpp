@@ -3,6 +3,7 @@
 #include "rules/builders.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
+#include "rules/word_tables.h"
 
 #include <array>
 #include <string_view>
@@ -20,34 +21,37 @@ constexpr std::array<std::string_view, 9> StressedLastSyllable{
     "ephemer", "fidel",  "fotogen",     "heterogen", "homogen",
     "leger",   "schwer", "schizophren", "telegen"};
 
-// Words in unstressed -e whose superlative may keep the e as well (am vagsten, am vagesten).
-constexpr std::array<std::string_view, 1> SuperlativeMayKeepE{"vage"};
-
-// Before a final -er, these diphthongs drop its e in the comparative (teurer, saurer).
-constexpr std::array<std::string_view, 2> DiphthongsBeforeEr{"au", "eu"};
-
-// Words in -er from Latin whose comparative always drops the e (integrer, sinistrer).
-constexpr std::array<std::string_view, 2> LatinEr{"integer", "sinister"};
-
-// Regular words whose superlative may take -est as well, beside the endings below (am plumpsten,
-// am plumpesten).
+// Regular words whose superlative may take -est beside the usual -st (am plumpsten, am
+// plumpesten).
 constexpr std::array<std::string_view, 1> EstAlsoAllowedWords{"plump"};
 
 // Words in -isch that are no -isch words: their -sch follows the rule of hübsch and rasch.
 constexpr std::array<std::string_view, 1> SchNotIsch{"frisch"};
 
-// Whether a regular word's superlative may take -est as well: after a vowel and h (am frühsten,
-// am frühesten) and after sch, but not in -isch (am hübschsten, am hübschesten; am
-// praktischsten). Compounds count as their last word (taufrisch as frisch).
-bool EstAlsoAllowed(const std::string& positive) {
+// What a regular word's superlative takes beside -st.
+enum class TEst {
+    None,     // -st alone: am schnellsten, am praktischsten
+    Allowed,  // -st usual, -est allowed: am plumpsten, am plumpesten
+    AfterSch, // -est usual after the sch of a stressed syllable, -st allowed: am frischesten
+    AfterH,   // the same after a vowel and h: am frühesten, am frühsten
+};
+
+// After sch, but not in -isch, and after a vowel and h, -est is usual and -st allowed (am
+// hübschesten, am hübschsten; am frohesten, am frohsten; am praktischsten). Compounds count as
+// their last word (taufrisch as frisch).
+TEst EstOfRegular(const std::string& positive) {
     if (InList(positive, EstAlsoAllowedWords)) {
-        return true;
+        return TEst::Allowed;
     }
-    if (LastChars(positive, 3) == "sch") {
-        return LastChars(positive, 4) != "isch" || !MatchEnding(positive, SchNotIsch).empty();
+    if (LastChars(positive, 3) == Sch) {
+        return LastChars(positive, 4) != Isch || !MatchEnding(positive, SchNotIsch).empty()
+                   ? TEst::AfterSch
+                   : TEst::None;
     }
     return LastChars(positive, 1) == "h" &&
-           InList(CharAt(positive, UTF8Length(positive) - 1), Vowels);
+                   InList(CharAt(positive, UTF8Length(positive) - 1), Vowels)
+               ? TEst::AfterH
+               : TEst::None;
 }
 
 bool IsStressed(const std::string& positive) {
@@ -91,18 +95,26 @@ void BuildRegular(std::string positive, std::string& sComparative, std::string& 
                   std::string& sComparative2, std::string& sSuperlative2,
                   std::string& sExplanation) {
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
-    const bool estAlsoAllowed = EstAlsoAllowed(positive);
+    const TEst est = EstOfRegular(positive);
+    const bool estUsual = est == TEst::AfterSch || est == TEst::AfterH;
     const bool shortComparative =
         LastChars(positive, 2) == "en" && !KeepsEOfEn(positive) && ComparativeMayDropE(positive);
 
     sComparative = positive + "er";
     sComparative2 = shortComparative ? WithoutEOfEnding(positive, "n") + "er" : sComparative;
-    sSuperlative = positive + "st";
-    sSuperlative2 = estAlsoAllowed ? positive + "est" : sSuperlative;
+    sSuperlative = positive + (estUsual ? "est" : "st");
+    sSuperlative2 = est == TEst::None ? sSuperlative : positive + (estUsual ? "st" : "est");
 
     sExplanation = "Regelmäßige Gradung. ";
-    sExplanation += "Komparativ: Suffix = -er; Superlativ: Suffix = -st. ";
-    if (estAlsoAllowed) {
+    sExplanation += "Komparativ: Suffix = -er; ";
+    if (estUsual) {
+        sExplanation += "Superlativ: Nach ";
+        sExplanation += est == TEst::AfterSch ? Sch : VowelAndH;
+        sExplanation += " ist das Suffix -est üblich, -st ebenfalls gestattet.";
+    } else {
+        sExplanation += "Superlativ: Suffix = -st. ";
+    }
+    if (est == TEst::Allowed) {
         sExplanation +=
             "Bei diesem Adjektiv ist der Superlativ mit Suffix -est ebenfalls gestattet.";
     }
@@ -165,13 +177,15 @@ void BuildEndingEr(std::string positive, std::string& sComparative, std::string&
     const bool afterDiphthong =
         InList(UTF8Copy(positive, UTF8Length(positive) - 3, 2), DiphthongsBeforeEr);
     const bool latin = InList(positive, LatinEr);
-    const bool mayDropE = !afterDiphthong && !latin && ComparativeMayDropE(positive);
+    const bool foreign = InList(positive, ForeignErMayKeepE);
+    const bool mayDropE = !afterDiphthong && !latin && !foreign && ComparativeMayDropE(positive);
 
     sSuperlative = positive + "st";
     sSuperlative2 = sSuperlative;
     const std::string shortComparative = WithoutEOfEnding(positive, "r") + "er";
-    sComparative = afterDiphthong || latin ? shortComparative : positive + "er";
-    sComparative2 = mayDropE ? shortComparative : sComparative;
+    const std::string fullComparative = positive + "er";
+    sComparative = afterDiphthong || latin || foreign ? shortComparative : fullComparative;
+    sComparative2 = mayDropE ? shortComparative : foreign ? fullComparative : sComparative;
 
     sExplanation = "Bei Adjektiven, die auf -er enden, fällt im Komparativ das -e- dieser "
                    "-er-Endung weg, ";
@@ -181,6 +195,9 @@ void BuildEndingEr(std::string positive, std::string& sComparative, std::string&
     } else if (latin) {
         sExplanation += "Das ist bei diesem Adjektiv nicht der Fall, es kommt aber aus dem "
                         "Lateinischen und verliert das -e- immer. ";
+    } else if (foreign) {
+        sExplanation += "Das ist bei diesem Adjektiv nicht der Fall; als Fremdwort verliert es "
+                        "das -e- aber meist, die Form mit -e- ist ebenfalls gestattet. ";
     } else if (mayDropE) {
         sExplanation += "Das ist bei diesem Adjektiv nicht der Fall; nach einem Konsonanten darf "
                         "das -e- aber auch wegfallen. ";

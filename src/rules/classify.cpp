@@ -50,7 +50,7 @@ bool FitsCategory(int32_t category, const TAdjective& entry, bool onlyComparable
     // Only the first byte of an "N…" or "n…" code carries meaning.
     if (code == "II") {
         fits = category == Category::Irregular;
-    } else if (code == "UU" || code == "UR") {
+    } else if (code == "UU" || code == "UR" || code == "RU") {
         fits = category == Category::Umlaut;
     } else if (code.starts_with('N')) {
         fits = category == Category::NotComparable && !onlyComparable;

@@ -1,6 +1,8 @@
-// The comparison rules: classification, form builders and the superlative phrase.
+// The comparison rules: classification, form builders, the superlative phrase and the rules at a
+// glance.
 #pragma once
 
 #include "rules/builders.h"
 #include "rules/classify.h"
+#include "rules/overview.h"
 #include "rules/phrase.h"

@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "", kColloquial},
         AnswerCase{"ColloquialWithArticle", "optimal", "nR", true, kFemininePlural, "optimaler",
                    "die optimalsten", "", "", kColloquial},
+        // Of two forms the builder gives, a colloquial word keeps the usual one, and says so.
+        AnswerCase{"ColloquialOfTwoForms", "einwandfrei", "nR", false, kMasculine, "einwandfreier",
+                   "am einwandfreiesten", "", "",
+                   kColloquial + " Hier gilt nur die übliche der beiden Formen."},
+        AnswerCase{"ColloquialShortComparativeToo", "vollkommen", "nR", false, kMasculine,
+                   "vollkommener", "am vollkommensten", "", "",
+                   kColloquial + " Hier gilt nur die übliche der beiden Formen."},
         // Any code beginning with n, whatever its category; its ending goes to the builder.
         AnswerCase{"ColloquialEst", "rund", "nx", false, kMasculine, "runder", "am rundesten", "",
                    "", kColloquial},

@@ -65,8 +65,13 @@ const AnswerFields kGarbage{"\x01comp", "\x01sup", "\x01comp2", "\x01sup2", "\x0
 
 // The explanations as the learner reads them: each builder's opening once, then what each branch
 // of the builder adds.
-const std::string kRegular =
-    "Regelmäßige Gradung. Komparativ: Suffix = -er; Superlativ: Suffix = -st. ";
+const std::string kRegularComparative = "Regelmäßige Gradung. Komparativ: Suffix = -er; ";
+const std::string kRegular = kRegularComparative + "Superlativ: Suffix = -st. ";
+const std::string kEstAfterSch =
+    kRegularComparative +
+    "Superlativ: Nach sch ist das Suffix -est üblich, -st ebenfalls gestattet.";
+const std::string kEstAfterH = kRegularComparative + "Superlativ: Nach Vokal und h ist das Suffix "
+                                                     "-est üblich, -st ebenfalls gestattet.";
 const std::string kRegularEstToo =
     kRegular + "Bei diesem Adjektiv ist der Superlativ mit Suffix -est ebenfalls gestattet.";
 const std::string kRegularShortToo =
@@ -99,6 +104,10 @@ const std::string kErLatin = kErRule +
                              "Das ist bei diesem Adjektiv nicht der Fall, es kommt aber aus dem "
                              "Lateinischen und verliert das -e- immer. " +
                              kErRegularSuperlative;
+const std::string kErForeign = kErRule +
+                               "Das ist bei diesem Adjektiv nicht der Fall; als Fremdwort verliert "
+                               "es das -e- aber meist, die Form mit -e- ist ebenfalls gestattet. " +
+                               kErRegularSuperlative;
 const std::string kErKept =
     kErRule + "Das ist bei diesem Adjektiv nicht der Fall. " + kErRegularSuperlative;
 
@@ -112,14 +121,15 @@ const std::string kEstRuleTail = " enden, bekommt der Superlativ (aus Aussprache
                                  "zusätzliches -e- und hat damit das Suffix -est. ";
 const std::string kEstComparative = "Der Komparativ ist regelmäßig.";
 const std::string kBerechtigt = "Bei Adjektiven, die auf -t" + kEstRuleTail +
-                                "Bei diesem Adjektiv ist der regelmäßige Superlativ auch "
+                                "Bei einem Partizip wie diesem, dessen letzte Silbe unbetont ist, "
+                                "ist aber der regelmäßige Superlativ üblich, -est ebenfalls "
                                 "gestattet. " +
                                 kEstComparative;
 const std::string kHeiss = "Bei Adjektiven, die auf -ß" + kEstRuleTail + kEstComparative;
 const std::string kGrotesk = "Bei Adjektiven, die auf -sk" + kEstRuleTail + kEstComparative;
-const std::string kDiphthong = "Bei Adjektiven, die auf einen Diphthong (au, ei, eu) enden, kann "
-                               "der Superlativ ein zusätzliches -e- bekommen, muss das aber "
-                               "nicht; er kann also das Suffix -st oder -est haben. " +
+const std::string kDiphthong = "Bei Adjektiven, die auf einen Diphthong (au, ei, eu) enden, "
+                               "bekommt der Superlativ meist ein zusätzliches -e-: Das Suffix -est "
+                               "ist üblich, -st ebenfalls gestattet. " +
                                kEstComparative;
 
 const std::string kUmlautMust = "Dies ist eines der wenigen deutschen Adjektive, die im "
@@ -127,11 +137,15 @@ const std::string kUmlautMust = "Dies ist eines der wenigen deutschen Adjektive,
 const std::string kUmlautMay = "Dies ist eines der wenigen deutschen Adjektive, die im "
                                "Komparativ und Superlativ einen Umlaut bekommen können; die "
                                "Form ohne Umlaut ist ebenfalls gestattet. ";
+const std::string kUmlautPlainUsual = "Dies ist eines der wenigen deutschen Adjektive, die im "
+                                      "Komparativ und Superlativ einen Umlaut bekommen können; "
+                                      "üblich ist die Form ohne Umlaut. ";
 const std::string kUmlautEst = "Bei diesem Adjektiv gilt außerdem die Regel der Adjektive, die "
                                "auf -";
 const std::string kUmlautEstTail = " enden: Der Superlativ hat das Suffix -est.";
 const std::string kAlt = kUmlautMust + kUmlautEst + "t" + kUmlautEstTail;
 const std::string kNass = kUmlautMay + kUmlautEst + "s" + kUmlautEstTail;
+const std::string kNassPlainUsual = kUmlautPlainUsual + kUmlautEst + "s" + kUmlautEstTail;
 const std::string kSuess = kUmlautMay + kUmlautEst + "ß" + kUmlautEstTail;
 const std::string kGross =
     kUmlautMust + "Der Superlativ hat bei diesem Adjektiv nach dem ß nur das Suffix -t.";
@@ -179,23 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BuilderCase{"schnell", Regular("schnell"), "schneller", "schnellst", "schneller",
                     "schnellst", kRegular},
-        // After sch, except in -isch, and after a vowel and h, -est is allowed beside -st.
-        BuilderCase{"falsch", Regular("falsch"), "falscher", "falschst", "falscher", "falschest",
-                    kRegularEstToo},
-        BuilderCase{"huebsch", Regular("hübsch"), "hübscher", "hübschst", "hübscher", "hübschest",
+        // After sch, except in -isch, and after a vowel and h, -est is usual and -st allowed.
+        BuilderCase{"falsch", Regular("falsch"), "falscher", "falschest", "falscher", "falschst",
+                    kEstAfterSch},
+        BuilderCase{"huebsch", Regular("hübsch"), "hübscher", "hübschest", "hübscher", "hübschst",
                     std::nullopt},
-        BuilderCase{"frisch_looks_like_isch", Regular("frisch"), "frischer", "frischst", "frischer",
-                    "frischest", std::nullopt},
-        BuilderCase{"taufrisch", Regular("taufrisch"), "taufrischer", "taufrischst", "taufrischer",
-                    "taufrischest", std::nullopt},
+        BuilderCase{"frisch_looks_like_isch", Regular("frisch"), "frischer", "frischest",
+                    "frischer", "frischst", std::nullopt},
+        BuilderCase{"taufrisch", Regular("taufrisch"), "taufrischer", "taufrischest", "taufrischer",
+                    "taufrischst", std::nullopt},
         BuilderCase{"praktisch", Regular("praktisch"), "praktischer", "praktischst", "praktischer",
                     "praktischst", kRegular},
-        BuilderCase{"frueh", Regular("früh"), "früher", "frühst", "früher", "frühest",
-                    kRegularEstToo},
-        BuilderCase{"froh", Regular("froh"), "froher", "frohst", "froher", "frohest", std::nullopt},
-        BuilderCase{"zaeh", Regular("zäh"), "zäher", "zähst", "zäher", "zähest", std::nullopt},
+        BuilderCase{"frueh", Regular("früh"), "früher", "frühest", "früher", "frühst", kEstAfterH},
+        BuilderCase{"schadenfroh", Regular("schadenfroh"), "schadenfroher", "schadenfrohest",
+                    "schadenfroher", "schadenfrohst", std::nullopt},
+        BuilderCase{"zaeh", Regular("zäh"), "zäher", "zähest", "zäher", "zähst", std::nullopt},
         BuilderCase{"frech_ch_is_no_vowel", Regular("frech"), "frecher", "frechst", "frecher",
                     "frechst", kRegular},
+        // plump keeps the usual -st first and allows -est.
         BuilderCase{"plump", Regular("plump"), "plumper", "plumpst", "plumper", "plumpest",
                     kRegularEstToo},
         // After a consonant the e of an unstressed -en may drop in the comparative.
@@ -265,8 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kErShortToo},
         BuilderCase{"bitter", EndingEr("bitter"), "bitterer", "bitterst", "bittrer", "bitterst",
                     std::nullopt},
-        BuilderCase{"makaber", EndingEr("makaber"), "makaberer", "makaberst", "makabrer",
-                    "makaberst", std::nullopt},
+        // A foreign word usually drops the e, and may keep it.
+        BuilderCase{"makaber_foreign", EndingEr("makaber"), "makabrer", "makaberst", "makaberer",
+                    "makaberst", kErForeign},
         BuilderCase{"integer_latin", EndingEr("integer"), "integrer", "integerst", "integrer",
                     "integerst", kErLatin},
         BuilderCase{"schwer", EndingEr("schwer"), "schwerer", "schwerst", "schwerer", "schwerst",
@@ -306,17 +322,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "heißest", kHeiss},
         BuilderCase{"grotesk", Est("grotesk", EndingKind::Consonant, "sk"), "grotesker",
                     "groteskest", "grotesker", "groteskest", kGrotesk},
-        // After an unstressed -et, -ert, -elt or -igt the plain -st is allowed beside -est.
+        // After an unstressed -et, -ert, -elt or -igt the plain -st is usual, -est allowed.
         BuilderCase{"berechtigt", Est("berechtigt", EndingKind::Consonant, "t"), "berechtigter",
-                    "berechtigtest", "berechtigter", "berechtigtst", kBerechtigt},
+                    "berechtigtst", "berechtigter", "berechtigtest", kBerechtigt},
         BuilderCase{"gebildet", Est("gebildet", EndingKind::Consonant, "t"), "gebildeter",
-                    "gebildetest", "gebildeter", "gebildetst", std::nullopt},
+                    "gebildetst", "gebildeter", "gebildetest", std::nullopt},
         BuilderCase{"begeistert", Est("begeistert", EndingKind::Consonant, "t"), "begeisterter",
-                    "begeistertest", "begeisterter", "begeistertst", std::nullopt},
+                    "begeistertst", "begeisterter", "begeistertest", std::nullopt},
         BuilderCase{"gesammelt", Est("gesammelt", EndingKind::Consonant, "t"), "gesammelter",
-                    "gesammeltest", "gesammelter", "gesammeltst", std::nullopt},
+                    "gesammeltst", "gesammelter", "gesammeltest", std::nullopt},
         BuilderCase{"abgeleiert", Est("abgeleiert", EndingKind::Consonant, "t"), "abgeleierter",
-                    "abgeleiertest", "abgeleierter", "abgeleiertst", std::nullopt},
+                    "abgeleiertst", "abgeleierter", "abgeleiertest", std::nullopt},
         BuilderCase{"bekannt_stressed", Est("bekannt", EndingKind::Consonant, "t"), "bekannter",
                     "bekanntest", "bekannter", "bekanntest", std::nullopt},
         BuilderCase{"interessiert", Est("interessiert", EndingKind::Consonant, "t"),
@@ -328,17 +344,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "preiswertest", "preiswerter", "preiswertest", std::nullopt},
         BuilderCase{"konkret", Est("konkret", EndingKind::Consonant, "t"), "konkreter",
                     "konkretest", "konkreter", "konkretest", std::nullopt},
-        BuilderCase{"frei", Est("frei", EndingKind::Diphthong, "ei"), "freier", "freist", "freier",
-                    "freiest", kDiphthong},
-        BuilderCase{"blau", Est("blau", EndingKind::Diphthong, "au"), "blauer", "blaust", "blauer",
-                    "blauest", kDiphthong},
-        BuilderCase{"neu", Est("neu", EndingKind::Diphthong, "eu"), "neuer", "neust", "neuer",
-                    "neuest", kDiphthong},
+        // After a diphthong -est is usual, -st allowed.
+        BuilderCase{"frei", Est("frei", EndingKind::Diphthong, "ei"), "freier", "freiest", "freier",
+                    "freist", kDiphthong},
+        BuilderCase{"blau", Est("blau", EndingKind::Diphthong, "au"), "blauer", "blauest", "blauer",
+                    "blaust", kDiphthong},
+        BuilderCase{"neu", Est("neu", EndingKind::Diphthong, "eu"), "neuer", "neuest", "neuer",
+                    "neust", kDiphthong},
         // Any kind but a consonant ending is a diphthong, whatever the ending says.
-        BuilderCase{"kind_3", Est("rund", 3, "d"), "runder", "rundst", "runder", "rundest",
+        BuilderCase{"kind_3", Est("rund", 3, "d"), "runder", "rundest", "runder", "rundst",
                     kDiphthong},
-        BuilderCase{"kind_0", Est("frei", EndingKind::None, ""), "freier", "freist", "freier",
-                    "freiest", kDiphthong}),
+        BuilderCase{"kind_0", Est("frei", EndingKind::None, ""), "freier", "freiest", "freier",
+                    "freist", kDiphthong}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -352,10 +369,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "gesundest", std::nullopt},
         BuilderCase{"fromm", Umlaut("fromm", "UR"), "frömmer", "frömmst", "frommer", "frommst",
                     kUmlautMay},
-        // Only the exact "UU" makes the umlaut compulsory.
+        // "RU" allows the umlaut, but the plain form comes first.
+        BuilderCase{"nass_plain_first", Umlaut("nass", "RU"), "nasser", "nassest", "nässer",
+                    "nässest", kNassPlainUsual},
+        BuilderCase{"schmal_plain_first", Umlaut("schmal", "RU"), "schmaler", "schmalst",
+                    "schmäler", "schmälst", kUmlautPlainUsual},
+        BuilderCase{"no_vowel_plain_first", Umlaut("spitz", "RU"), "spitzer", "spitzest", "spitzer",
+                    "spitzest", std::nullopt},
+        // Only the exact "UU" makes the umlaut compulsory, and only the exact "RU" puts the plain
+        // form first.
         BuilderCase{"code_RR", Umlaut("nass", "RR"), "nässer", "nässest", "nasser", "nassest",
                     kNass},
         BuilderCase{"code_uu", Umlaut("nass", "uu"), "nässer", "nässest", "nasser", "nassest",
+                    kNass},
+        BuilderCase{"code_ru", Umlaut("nass", "ru"), "nässer", "nässest", "nasser", "nassest",
                     kNass},
         // The ß of groß takes the s of -st; any other ß takes -est.
         BuilderCase{"gross", Umlaut("groß", "UU"), "größer", "größt", "größer", "größt", kGross},
@@ -413,6 +440,7 @@ TEST(BuilderContract, OverwritesEveryFieldAndLeavesNoFormEmpty) {
                                           Est(positive, EndingKind::Diphthong, "au"),
                                           Umlaut(positive, "UU"),
                                           Umlaut(positive, "UR"),
+                                          Umlaut(positive, "RU"),
                                           Irregular(positive)};
         for (const Build& build : builders) {
             AnswerFields f = kGarbage;

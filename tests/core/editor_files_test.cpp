@@ -6,6 +6,7 @@
 #include "list_file_test.h"
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -173,7 +174,8 @@ TEST_F(ListFileTest, ShippedListSavedInEveryEncodingGivesTheSameEntries) {
     }
     TAdjectives original;
     ReadAdjectives(original, Write(shipped, "original.txt"));
-    ASSERT_EQ(original.size(), 1230u);
+    ASSERT_EQ(original.size(),
+              static_cast<size_t>(std::count(shipped.begin(), shipped.end(), '\n')));
 
     const std::pair<std::string, TEncoding> saved[] = {
         {kMark + windows, TEncoding::UTF8},

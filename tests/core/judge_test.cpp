@@ -105,6 +105,54 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "tot: nicht steigerbar"}),
     [](const testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
+// A word whose umlaut is allowed but whose plain form is the usual one, from the draw to its
+// repeat: the plain form is the one shown and listed as right, and the umlaut form is right too.
+TEST(UmlautAllowedPlainFirst, IsAskedJudgedListedAndRepeatedWithThePlainFormFirst) {
+    const TAdjectives list = {{"nass", "RU"}, {"tot", "NN"}};
+    const std::vector<bool> asked(list.size(), false);
+    TRandom random(3);
+    const TChance chance(random);
+    int32_t category = -1;
+    int32_t adjective = -1;
+    int32_t endingKind = -1;
+    std::string ending;
+    ASSERT_TRUE(AnyQuestionLeft(list, asked, true, true));
+    DrawQuestion(chance, list, asked, true, true, category, adjective, endingKind, ending);
+    ASSERT_EQ(adjective, 0);
+    EXPECT_EQ(category, Category::Umlaut);
+
+    const auto answer = [&](const TMistake& question) {
+        std::array<std::string, 5> fields;
+        AcceptedAnswer(list[question.adjective], question.category, question.endingKind,
+                       question.ending, false, TAgreement{}, fields[0], fields[1], fields[2],
+                       fields[3], fields[4]);
+        return fields;
+    };
+    TMistake question{adjective, category, endingKind, ending, ""};
+    const std::array<std::string, 5> fields = answer(question);
+    EXPECT_EQ(fields[0], "nasser");
+    EXPECT_EQ(fields[1], "am nassesten");
+    EXPECT_EQ(fields[2], "nässer");
+    EXPECT_EQ(fields[3], "am nässesten");
+    EXPECT_NE(fields[4].find("üblich ist die Form ohne Umlaut"), std::string::npos) << fields[4];
+
+    const auto judge = [&](const std::string& comparative, const std::string& superlative) {
+        return JudgeAnswer(kBoth, comparative, superlative, fields[0], fields[1], fields[2],
+                           fields[3]);
+    };
+    EXPECT_TRUE(judge("nässer", "am nässesten").Right());
+    EXPECT_TRUE(judge("nasser", "am nassesten").Right());
+    const TVerdict wrong = judge("nasser", "am nässsten");
+    EXPECT_EQ(wrong.text, "Falsch! K: nasser/nässer;  S: am nassesten/am nässesten");
+    question.rightForms = wrong.rightForms;
+    EXPECT_EQ(MistakesText(list, {question}),
+              "Fehler in diesem Test:\nnass: nasser/nässer, am nassesten/am nässesten");
+
+    const std::vector<TMistake> repeat = RepeatOrder(chance, {question});
+    ASSERT_EQ(repeat.size(), 1u);
+    EXPECT_EQ(answer(repeat.front()), fields);
+}
+
 TEST(MistakesText, ListsEachMistakeInTheOrderMadeOrSaysThereWereNone) {
     const TAdjectives list = {{"gut", "II"}, {"alt", "UU"}, {"tot", "NN"}};
     EXPECT_EQ(MistakesText(list, {}), "Keine Fehler in diesem Test.");

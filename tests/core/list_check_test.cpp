@@ -63,15 +63,17 @@ const CheckCase kCheckCases[] = {
      ListLine("gut", "II") + "\n" + ListLine("träge", "RR") + "\r\nrund\n\n" +
          ListLine("tot", "NN") + "\n" + ListLine("optimal", "nR") + "\n" +
          ListLine("außergewöhnlich", "RR") + "\nunterschiedlich   RR\n" + "unterschiedlich\n" +
-         ListLine("gut", "") + "\n" + ListLine("gut", " II") + "\n" + ListLine("blöd", "Nx"),
+         ListLine("gut", "") + "\n" + ListLine("gut", " II") + "\n" + ListLine("blöd", "Nx") +
+         "\n" + ListLine("rot", "UR") + "\n" + ListLine("nass", "RU"),
      {}},
     {"UnknownCodesAreNeverAsked",
      ListLine("gut", "rr") + "\n" + ListLine("gut", "II  ") + "\n" + ListLine("gut", "I") + "\n" +
-         "unverhältnismäßig",
+         "unverhältnismäßig\n" + ListLine("nass", "ru"),
      {{1, UnknownCode, true, "rr"},
       {2, UnknownCode, true, "  "},
       {3, UnknownCode, true, " I"},
-      {4, UnknownCode, true, "ig"}}},
+      {4, UnknownCode, true, "ig"},
+      {5, UnknownCode, true, "ru"}}},
     {"EmptyWordsAreNeverAsked",
      "   \n\t\t\n" + std::string(20, ' ') + "\n" + ListLine("", "RR"),
      {{1, EmptyWord, true, ""},

@@ -1,5 +1,6 @@
 // The quiz through the window: settings and "Neu", the question and answer steps, the statistics
 // and the end of a test.
+#include "gradung_product.h"
 #include "support.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
 
         if (i == 9) {
             BoxSeen end = CloseBox(QMessageBox::Ok, [&] { Answer(comparative, superlative); });
-            EXPECT_EQ(end.title, QStringLiteral("Gradung der Adjektive"));
+            EXPECT_EQ(end.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
             EXPECT_EQ(end.text, kTestEnded);
             EXPECT_EQ(end.icon, QMessageBox::Information);
             EXPECT_EQ(end.buttons, QMessageBox::Ok);
@@ -232,7 +233,7 @@ TEST_P(NumberBox, SetsThePendingCount) {
         error = CloseBox(QMessageBox::Ok, [this] { Choose("mSettingsQuestions"); });
     });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
     EXPECT_EQ(box.prompt, QStringLiteral("Anzahl der Fragen"));
     EXPECT_EQ(box.prefilled, QStringLiteral("20"));
     EXPECT_TRUE(box.buttons.contains(QStringLiteral("Abbrechen")))
@@ -372,7 +373,7 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     const QString label = Get<QLabel>("laQuestion")->text();
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
     EXPECT_EQ(box.text, e.noWord ? QString::fromUtf8(e.noWord) + kOpenListHint : kNoneLeft);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);

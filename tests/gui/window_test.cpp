@@ -1,6 +1,7 @@
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
 #include "design_font.h"
+#include "gradung_product.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(StartUp, WithAListTheFirstTestIsReady) {
     Start(kSmallList);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lingora"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(GRADUNG_WINDOW_TITLE));
     EXPECT_EQ(Get<QLabel>("StaticText1")->text(),
               QStringLiteral("Gradung der deutschen Adjektive."));
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -174,8 +175,8 @@ TEST_F(StartUp, AboutBoxLeavesAWaitingQuestionAsItWas) {
     TypeText(Edit("edComp"), QStringLiteral("höher"));
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Choose("mHelpAbout"); });
     EXPECT_EQ(box.title, QStringLiteral("Über \"Gradung\""));
-    EXPECT_EQ(box.text,
-              QStringLiteral("Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_TEST_VERSION));
+    EXPECT_EQ(box.text, QStringLiteral(GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME
+                                                            ".\n\nVersion " GRADUNG_VERSION));
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));

@@ -142,6 +142,11 @@ std::map<std::string, TGoldenRow> LoadGolden() {
 std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
                                        const TGoldenForms& golden) {
     std::vector<std::string> found;
+    if (!accepted.empty() && !golden.standard.empty() &&
+        accepted.front() != golden.standard.front()) {
+        found.push_back("shows " + Shown(accepted.front()) + " as right, where the standard is " +
+                        Shown(golden.standard.front()));
+    }
     for (const std::string& form : golden.standard) {
         if (!Contains(accepted, form)) {
             found.push_back("rejects " + Shown(form));

@@ -59,9 +59,10 @@ struct TGoldenRow {
 // The golden table by positive.
 std::map<std::string, TGoldenRow> LoadGolden();
 
-// Where the forms that the program accepts for one answer field part from the golden ones: a
-// standard form rejected, or a form accepted that is neither standard nor a permitted variant.
-// Empty when they agree.
+// Where the forms that the program accepts for one answer field part from the golden ones: the
+// form it shows as right (its first) is not the table's first standard form, a standard form is
+// rejected, or a form is accepted that is neither standard nor a permitted variant. Empty when
+// they agree.
 std::vector<std::string> Disagreements(const std::vector<std::string>& accepted,
                                        const TGoldenForms& golden);
 

@@ -33,7 +33,7 @@ namespace gradung::wordlist {
 namespace {
 
 using test::kWordFieldWidth;
-const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "NN", "nR"};
+const std::set<std::string> kKnownCodes = {"RR", "II", "UU", "UR", "RU", "NN", "nR"};
 
 // The order a German reader expects: umlauts sort as their base letters and ß as ss, case is
 // ignored; words equal under that key fall back to their bytes, so the order is total.
@@ -259,7 +259,8 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
                               "-d", "-t", "-s", "-ß", "-x", "-z", "-au", "-ei", "-eu"}) {
         EXPECT_GE(groups[group], 2) << "ending group " << group;
     }
-    EXPECT_GE(codes["UR"], 5);
+    EXPECT_GE(codes["UR"], 2);
+    EXPECT_GE(codes["RU"], 5);
     EXPECT_GE(codes["nR"], 5);
 }
 

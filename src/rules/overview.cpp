@@ -1,0 +1,138 @@
+#include "rules/overview.h"
+
+#include "rules/builders.h"
+#include "rules/classify.h"
+#include "rules/endings.h"
+#include "rules/phrase.h"
+#include "rules/text_match.h"
+#include "rules/word_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace gradung {
+
+namespace {
+
+// The forms of positive as the builders give them: "frisch – frischer – am frischesten (auch am
+// frischsten)", the second accepted form in parentheses where there is one.
+std::string Example(const std::string& positive, const std::string& code = "RR") {
+    const TAdjective entry{positive, code};
+    int32_t endingKind = EndingKind::None;
+    std::string ending;
+    const int32_t category = FittingCategory(entry, false, endingKind, ending);
+    std::string comparative, superlative, comparative2, superlative2, explanation;
+    BuildForCategory(category, entry, endingKind, ending, comparative, superlative, comparative2,
+                     superlative2, explanation);
+    const auto withSecond = [](const std::string& first, const std::string& second) {
+        return second == first ? first : first + " (auch " + second + ")";
+    };
+    return positive + " – " + withSecond(comparative, comparative2) + " – " +
+           withSecond(SuperlativePhrase(superlative, false, ""),
+                      SuperlativePhrase(superlative2, false, ""));
+}
+
+// endings as a sentence lists them, each with its hyphen: "-end, -ernd und -elnd". An entry that
+// ends in an earlier one is left out, being a case of it for the reader (-eiert of -ert).
+std::string Endings(WordList endings) {
+    std::vector<std::string> dashed;
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        if (MatchEnding(std::string(endings[i]), endings.first(i)).empty()) {
+            dashed.push_back("-" + std::string(endings[i]));
+        }
+    }
+    const std::vector<std::string_view> views(dashed.begin(), dashed.end());
+    return Enumeration(views);
+}
+
+std::string Umlauts() {
+    std::vector<std::string_view> vowels, umlauts;
+    for (auto row = UmlautVowels.rbegin(); row != UmlautVowels.rend(); ++row) {
+        vowels.push_back(row->vowel);
+        umlauts.push_back(row->umlaut);
+    }
+    return "aus " + Enumeration(vowels) + " wird " + Enumeration(umlauts);
+}
+
+std::string IrregularWords() {
+    std::vector<std::string_view> positives;
+    for (const IrregularForm& row : IrregularForms) {
+        positives.push_back(row.positive);
+    }
+    return Enumeration(positives);
+}
+
+std::string Paragraph(std::string_view heading, const std::string& text) {
+    return std::string(heading) + "\n" + text;
+}
+
+} // namespace
+
+std::string RulesAtAGlance() {
+    const std::string paragraphs[] = {
+        Paragraph("Regelmäßige Gradung",
+                  "Der Komparativ bekommt die Endung -er, der Superlativ -st: " +
+                      Example("schnell") + "."),
+        Paragraph("Adjektive auf -e",
+                  "Der Komparativ bekommt nur -r. Im Superlativ fällt das -e weg, außer nach " +
+                      Enumeration(SuperlativeKeepsEAfter) + ": " + Example("träge") + "; " +
+                      Example("leise") + ". Bei " + Enumeration(SuperlativeMayKeepE) +
+                      " ist beides gestattet: " + Example(std::string(SuperlativeMayKeepE[0])) +
+                      "."),
+        Paragraph("Adjektive auf -el",
+                  "Im Komparativ fällt das -e- der Endung weg, im Superlativ nicht: " +
+                      Example("dunkel") + "."),
+        Paragraph(
+            "Adjektive auf -er",
+            "Nach " + Enumeration(DiphthongsBeforeEr) +
+                " fällt das -e- der Endung im Komparativ weg: " + Example("teuer") +
+                ". Nach einem Konsonanten darf es in einer unbetonten Endung auch wegfallen: " +
+                Example("bitter") + ". Die Fremdwörter " + Enumeration(LatinEr) +
+                " verlieren es immer, " + Enumeration(ForeignErMayKeepE) +
+                " meist: " + Example(std::string(LatinEr[0])) + "; " +
+                Example(std::string(ForeignErMayKeepE[0])) + "."),
+        Paragraph("Superlativ mit -est",
+                  "Nach " + Enumeration(ConsonantEndings) +
+                      " bekommt der Superlativ ein zusätzliches -e-: " + Example("rund") + "; " +
+                      Example("süß") + ". Nach " + std::string(Sch) + " (nicht bei -" +
+                      std::string(Isch) + "), nach " + std::string(VowelAndH) +
+                      " und nach einem Diphthong (" + JoinedWords(Diphthongs, ", ") +
+                      ") ist -est üblich, -st ebenfalls gestattet: " + Example("frisch") + "; " +
+                      Example("früh") + "; " + Example("neu") + "; aber " + Example("praktisch") +
+                      "."),
+        Paragraph("Partizipien", "Partizipien auf " + Endings(ParticipleEndings) +
+                                     " bekommen im Superlativ nur -st: " + Example("dringend") +
+                                     ". Nach den unbetonten Endungen " +
+                                     Endings(PlainStUsualAfter) +
+                                     " eines Partizips ist -st üblich, -est ebenfalls gestattet: " +
+                                     Example("gebildet") + "."),
+        Paragraph("Umlaut",
+                  "Einige Adjektive bekommen im Komparativ und Superlativ einen Umlaut (" +
+                      Umlauts() + "); bei den meisten ist er Pflicht: " + Example("alt", "UU") +
+                      "; " + Example("groß", "UU") +
+                      ". Bei manchen ist der Umlaut üblich und die Form ohne Umlaut gestattet: " +
+                      Example("gesund", "UR") +
+                      ". Bei anderen ist die Form ohne Umlaut üblich und der Umlaut gestattet: " +
+                      Example("nass", "RU") + "."),
+        Paragraph("Unregelmäßige Adjektive", "Die Formen von " + IrregularWords() +
+                                                 " muss man lernen: " + Example("gut", "II") +
+                                                 "; " + Example("hoch", "II") + "."),
+        Paragraph("Nicht steigerbare Adjektive",
+                  "Manche Adjektive lassen sich nicht steigern, etwa tot, schwanger oder einzig; "
+                  "dann bleiben beide Felder leer."),
+        Paragraph("Umgangssprache",
+                  "Manche Adjektive sind nur in der Umgangssprache steigerbar, etwa " +
+                      Example("optimal") +
+                      ". Richtig sind dann diese Formen oder zwei leere Felder; wo die Regel zwei "
+                      "Formen kennt, gilt nur die übliche."),
+    };
+    std::string text;
+    for (const std::string& paragraph : paragraphs) {
+        text += (text.empty() ? "" : "\n\n") + paragraph;
+    }
+    return text;
+}
+
+} // namespace gradung

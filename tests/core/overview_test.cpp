@@ -1,0 +1,113 @@
+// The rules at a glance: a paragraph for each rule in the order a learner meets them, naming what
+// the rules' tables hold, with examples whose usual form comes first.
+#include "rules/endings.h"
+#include "rules/overview.h"
+#include "rules/text_match.h"
+#include "rules/word_tables.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gradung {
+namespace {
+
+// The paragraphs of the overview by heading, and the headings in their order.
+struct Overview {
+    std::vector<std::string> headings;
+    std::map<std::string, std::string> bodies;
+};
+
+Overview Read() {
+    Overview overview;
+    const std::string text = RulesAtAGlance();
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        std::string::size_type end = text.find("\n\n", start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string paragraph = text.substr(start, end - start);
+        const std::string::size_type lineEnd = paragraph.find('\n');
+        EXPECT_NE(lineEnd, std::string::npos) << "a paragraph without a heading: " << paragraph;
+        const std::string heading = paragraph.substr(0, lineEnd);
+        overview.headings.push_back(heading);
+        overview.bodies[heading] = paragraph.substr(lineEnd + 1);
+        start = end + 2;
+    }
+    return overview;
+}
+
+TEST(RulesAtAGlance, HasAParagraphForEachRuleInTheOrderTheyAreLearnt) {
+    EXPECT_EQ(Read().headings,
+              (std::vector<std::string>{
+                  "Regelmäßige Gradung", "Adjektive auf -e", "Adjektive auf -el",
+                  "Adjektive auf -er", "Superlativ mit -est", "Partizipien", "Umlaut",
+                  "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive", "Umgangssprache"}));
+}
+
+// A table that the rules change shows in the overview at once: each paragraph names every entry
+// of the tables its rule uses.
+TEST(RulesAtAGlance, NamesEveryEntryOfTheTablesItsRulesUse) {
+    const Overview overview = Read();
+    const auto expectAll = [&](const std::string& heading, WordList entries,
+                               const std::string& prefix) {
+        ASSERT_EQ(overview.bodies.count(heading), 1u) << heading;
+        const std::string& body = overview.bodies.at(heading);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            // An ending that is a case of an earlier one (-eiert of -ert) goes with it.
+            const std::string entry(entries[i]);
+            EXPECT_TRUE(body.find(prefix + entry) != std::string::npos ||
+                        !MatchEnding(entry, entries.first(i)).empty())
+                << heading << " does not name " << entry << ": " << body;
+        }
+    };
+    expectAll("Adjektive auf -e", SuperlativeKeepsEAfter, "");
+    expectAll("Adjektive auf -e", SuperlativeMayKeepE, "");
+    expectAll("Adjektive auf -er", DiphthongsBeforeEr, "");
+    expectAll("Adjektive auf -er", LatinEr, "");
+    expectAll("Adjektive auf -er", ForeignErMayKeepE, "");
+    expectAll("Superlativ mit -est", ConsonantEndings, "");
+    expectAll("Superlativ mit -est", Diphthongs, "");
+    expectAll("Partizipien", ParticipleEndings, "-");
+    expectAll("Partizipien", PlainStUsualAfter, "-");
+    std::vector<std::string_view> vowels, irregular;
+    for (const VowelUmlaut& row : UmlautVowels) {
+        vowels.push_back(row.vowel);
+        vowels.push_back(row.umlaut);
+    }
+    for (const IrregularForm& row : IrregularForms) {
+        irregular.push_back(row.positive);
+    }
+    expectAll("Umlaut", vowels, "");
+    expectAll("Unregelmäßige Adjektive", irregular, "");
+    // The consonant endings are listed as one enumeration, which the -e rule extends by sch.
+    EXPECT_NE(overview.bodies.at("Superlativ mit -est").find(Enumeration(ConsonantEndings)),
+              std::string::npos);
+}
+
+// The examples give the forms as a question would, the usual one first and the one also allowed
+// in parentheses.
+TEST(RulesAtAGlance, ExamplesShowTheUsualFormFirst) {
+    const Overview overview = Read();
+    const std::pair<const char*, const char*> examples[] = {
+        {"Regelmäßige Gradung", "schnell – schneller – am schnellsten."},
+        {"Adjektive auf -er", "bitter – bitterer (auch bittrer) – am bittersten."},
+        {"Adjektive auf -er", "illuster – illustrer (auch illusterer) – am illustersten."},
+        {"Superlativ mit -est", "frisch – frischer – am frischesten (auch am frischsten);"},
+        {"Superlativ mit -est", "neu – neuer – am neuesten (auch am neusten);"},
+        {"Partizipien", "gebildet – gebildeter – am gebildetsten (auch am gebildetesten)."},
+        {"Umlaut", "gesund – gesünder (auch gesunder) – am gesündesten (auch am gesundesten)."},
+        {"Umlaut", "nass – nasser (auch nässer) – am nassesten (auch am nässesten)."},
+        {"Unregelmäßige Adjektive", "gut – besser – am besten;"},
+    };
+    for (const auto& [heading, example] : examples) {
+        EXPECT_NE(overview.bodies.at(heading).find(example), std::string::npos)
+            << heading << ": " << example;
+    }
+}
+
+} // namespace
+} // namespace gradung
