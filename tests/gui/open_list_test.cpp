@@ -123,6 +123,22 @@ TEST_F(OpenList, GoodListReplacesTheListAndStartsANewTestWithThePendingSettings)
         << "the next box starts where the list in use is";
 }
 
+// A start that found no list leaves the window without a test; a list opened then starts one
+// with the settings the menu shows, in a file box that starts where the list was looked for.
+TEST_F(OpenList, AfterAStartWithoutAListStartsTheTestTheMenuShows) {
+    EXPECT_TRUE(CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); }).shown);
+    const QString own = folder.filePath(QStringLiteral("meine.txt"));
+    WriteListFile(own, {ListLine("gut", "II")});
+    const FileBoxSeen seen = Open(own);
+    EXPECT_EQ(seen.folder, Canonical(folder.path()));
+    EXPECT_FALSE(seen.after.shown) << seen.after.text.toStdString();
+    Ask();
+    // Else the answer would end a test of no questions with its box.
+    ASSERT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << "both forms asked";
+}
+
 TEST_F(OpenList, CancellingChangesNothing) {
     Start({ListLine("gut", "II")});
     AskAndType(QStringLiteral("besser"));

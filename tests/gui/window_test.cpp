@@ -97,7 +97,8 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     // Without a list nothing can be asked, neither now nor after "Neu".
     for (const char* step : {"asked at once", "asked after Neu"}) {
         BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
-        EXPECT_TRUE(none.shown) << step;
+        EXPECT_EQ(none.text, QStringLiteral("Es ist keine Wortliste geladen.") + kOpenListHint)
+            << step;
         EXPECT_FALSE(Button()->isEnabled()) << step;
         EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:")) << step;
         Choose("mFileNew");
