@@ -7,7 +7,8 @@
 #   3. the window suite on Qt's windows platform, its layout and placement cases once more at
 #      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
-#      its main window appears at the design's size scaled, answers a click on "Frage" and
+#      its main window appears at the design's size scaled, answers a click on "Frage", opens
+#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
 #      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
 #      whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
@@ -97,6 +98,20 @@ check_window() {
         [ $tries -lt 20 ] || fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
     done
     echo "A click on 'Frage' changed $changed pixels of the window"
+
+    # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
+    window_keys "$window" ctrl+o
+    local box
+    box=$(window_find "Wortliste .*ffnen" 30)
+    [ -n "$box" ] || fail "at $dpi dpi Strg+O opened no file box 'Wortliste öffnen'"
+    window_shot root "$shots/file-box-$dpi-dpi.png"
+    window_keys "$box" Escape
+    tries=0
+    while [ -n "$(window_find "Wortliste .*ffnen" 1)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the file box open"
+    done
+    echo "Strg+O opened Windows' file box, and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace gradung {
@@ -22,6 +24,8 @@ namespace {
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
 const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
+const std::string kOpenListHint = "Mit „Datei › Wortliste öffnen …“ (Strg+O) lässt sich eine "
+                                  "Wortliste öffnen.";
 
 // Fewer than ten questions make no test worth a score: each answer would move the rate by more
 // than ten points. A repeat of one's mistakes may be shorter; it is no setting.
@@ -77,6 +81,7 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     PlaceOnScreen(this);
 
     Bind(mFileNew, &TfGradung::mFileNewClick);
+    Bind(mFileOpen, &TfGradung::mFileOpenClick);
     Bind(mFileRepeat, &TfGradung::mFileRepeatClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
     Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
@@ -87,6 +92,7 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mSettingsCases, &TfGradung::mSettingsCasesClick);
     Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
     Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
+    questionClicks = new TDoubleClickGuard(btQuestion);
     connect(btQuestion, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { btQuestionClick(btQuestion); }); });
     connect(edComp, &QLineEdit::returnPressed, this, [this] { AnswerReturnPressed(edComp); });
@@ -107,6 +113,10 @@ void TfGradung::SetupControls() {
                           QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
     gridFont.setStyleHint(QFont::Monospace);
     sgEval->setFont(gridFont);
+
+    // The first question is a Return away: the window opens with the button in focus, not with
+    // the first control of its focus chain, which is the explanation box.
+    btQuestion->setFocus();
 }
 
 void TfGradung::Bind(QAction* item, Handler handler) {
@@ -119,13 +129,8 @@ void TfGradung::Bind(QAction* item, Handler handler) {
 }
 
 void TfGradung::FormCreate(QObject* /*Sender*/) {
-    aAdjectives.clear();
-    const std::filesystem::path list = FindAdjectives(shippedListFolder);
-    TListReport report;
-    report.SetEncoding(ReadAdjectives(
-        aAdjectives, list, [&report](const TLineFinding& finding) { report.Add(finding); }));
-    aAsked.assign(aAdjectives.size(), false);
-
+    // The defaults and the seed before the list, which may be missing: a list opened after such a
+    // start begins its test with the settings the menu shows.
     iQuestionsTemp = 20;
     iTypeTemp = FormsAsked::Both;
     bArticleTemp = false;
@@ -134,11 +139,25 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
 
     random.Seed(TickCount());
 
+    aAdjectives.clear();
+    const std::filesystem::path list = FindAdjectives(shippedListFolder);
+    UseList(list, ReadReportedAdjectives(aAdjectives, list), false);
+}
+
+// Makes the entries just read into aAdjectives from file the list in use and starts a new test
+// on it; the explanation box tells what report has to tell, withContents which list it is and
+// how many words it holds.
+void TfGradung::UseList(const std::filesystem::path& file, const TListReport& report,
+                        bool withContents) {
+    aAsked.assign(aAdjectives.size(), false);
+    listFile = file;
+
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
-    if (!report.Empty()) {
-        AddLines(edDetails, report.Message(PathText(list)));
+    const std::string notice = report.Message(PathText(file), withContents);
+    if (!notice.empty()) {
+        AddLines(edDetails, notice);
     }
 }
 
@@ -150,6 +169,43 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     bExists = bExistsTemp;
     aRepeat.clear();
     StartTest();
+}
+
+// A list the learner chooses replaces the one in use for the rest of the run; nothing of it is
+// kept for the next start. One that cannot be used is told in a box, and the test goes on.
+void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
+    const std::optional<std::filesystem::path> file =
+        OpenFileBox("Wortliste öffnen", ListFolder(), "Textdateien (*.txt);;Alle Dateien (*)");
+    if (!file)
+        return;
+    TAdjectives list;
+    std::string failure;
+    TListReport report;
+    try {
+        report = ReadReportedAdjectives(list, *file);
+    } catch (const EInOutError& error) {
+        failure = ReadFailureText(*file, error);
+    }
+    if (failure.empty() && !report.AnyAskable())
+        failure = report.Message(PathText(*file));
+    if (!failure.empty()) {
+        MessageDlg(kQuizCaption, failure, QMessageBox::Warning);
+        return;
+    }
+    aAdjectives = std::move(list);
+    UseList(*file, report, true);
+    // Where the answer fields had it, the keyboard would land in a test not yet asked.
+    btQuestion->setFocus();
+}
+
+// Where the file box starts: the folder of the list in use, or else the one the program was
+// started in.
+std::filesystem::path TfGradung::ListFolder() const {
+    std::error_code error;
+    if (listFile.empty())
+        return std::filesystem::current_path(error);
+    const std::filesystem::path list = std::filesystem::absolute(listFile, error);
+    return error ? std::filesystem::path() : list.parent_path();
 }
 
 // A test of the questions answered wrongly in the test on the window, each once, in random order,
@@ -284,8 +340,7 @@ void TfGradung::AskQuestion() {
     const bool onlyComparable = mSettingsExists->isChecked();
     const bool repeating = !aRepeat.empty();
     if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable, bCases)) {
-        MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
-                   QMessageBox::Information);
+        MessageDlg(kQuizCaption, NoQuestionText(), QMessageBox::Information);
         EndTest();
         return;
     }
@@ -327,15 +382,30 @@ void TfGradung::AskQuestion() {
     else
         edComp->setFocus();
     btQuestion->setText(ToQt(kCaptionAnswer));
+    questionClicks->Start();
+}
+
+// Why no question can be drawn: there is no list, the list holds no word to ask, or none of its
+// words that the settings let in is left in this test.
+std::string TfGradung::NoQuestionText() const {
+    if (listFile.empty())
+        return "Es ist keine Wortliste geladen. " + kOpenListHint;
+    const uint64_t askable = AskableEntries(aAdjectives);
+    if (askable == 0)
+        return ContentsText(PathText(listFile), aAdjectives.size(), askable) + " " + kOpenListHint;
+    return "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.";
 }
 
 void TfGradung::EvaluateAnswer() {
+    questionClicks->Stop();
     const TVerdict verdict =
         JudgeAnswer(iType, edComp->text().toStdString(), edSup->text().toStdString(), sComparative,
                     sSuperlative, sComparative2, sSuperlative2);
     SetColor(edComp, verdict.comparativeWrong);
     SetColor(edSup, verdict.superlativeWrong);
     edEval->setText(ToQt(verdict.text));
+    if (!verdict.note.empty())
+        AddLines(edDetails, verdict.note);
     if (verdict.Right()) {
         ++iCorrect;
     } else {

@@ -2,6 +2,7 @@
 // read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
 #pragma once
 
+#include "double_click_guard.h"
 #include "list/adjectives.h"
 #include "platform/random.h"
 #include "quiz/quiz.h"
@@ -29,6 +30,7 @@ public:
 private:
     void FormCreate(QObject* Sender);
     void mFileNewClick(QObject* Sender);
+    void mFileOpenClick(QObject* Sender);
     void mFileRepeatClick(QObject* Sender);
     void mFileExitClick(QObject* Sender);
     void mSettingsQuestionsClick(QObject* Sender);
@@ -44,6 +46,9 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
+    void UseList(const std::filesystem::path& file, const TListReport& report, bool withContents);
+    std::filesystem::path ListFolder() const;
+    std::string NoQuestionText() const;
     int32_t QuestionsInTest() const;
     void StartTest();
     void ClearAnswerArea();
@@ -85,6 +90,11 @@ private:
     TAgreement agreement;
     std::vector<TMistake> aMistakes;
     std::vector<TMistake> aRepeat;
+
+    // The list in use, as it was found at start or chosen (empty while there is none), and the
+    // pause after "Frage" that keeps a double click from answering at once.
+    std::filesystem::path listFile;
+    TDoubleClickGuard* questionClicks = nullptr;
 
     TRandom random;
     std::filesystem::path shippedListFolder;

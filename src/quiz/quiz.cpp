@@ -3,6 +3,8 @@
 #include "platform/runtime.h"
 #include "rules/rules.h"
 
+#include <string_view>
+
 namespace gradung {
 
 namespace {
@@ -45,6 +47,35 @@ std::string ListedForms(const std::string& comparative, const std::string& super
         return comparative + superlative;
     }
     return comparative + ", " + superlative;
+}
+
+// Blanks that a learner may type without seeing them: the blank, and the no-break space that
+// some keyboards give for AltGr with the space bar.
+constexpr std::string_view kBlanks[] = {" ", "\xC2\xA0"};
+
+// typed without the blanks at its start and end.
+std::string_view WithoutOuterBlanks(std::string_view typed) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const std::string_view blank : kBlanks) {
+            if (typed.starts_with(blank)) {
+                typed.remove_prefix(blank.size());
+                cut = true;
+            }
+            if (typed.ends_with(blank)) {
+                typed.remove_suffix(blank.size());
+                cut = true;
+            }
+        }
+    }
+    return typed;
+}
+
+// Whether typed is no accepted form only for blanks at its start or end.
+bool RightButForBlanks(const std::string& typed, const std::string& first,
+                       const std::string& second) {
+    const std::string_view bare = WithoutOuterBlanks(typed);
+    return bare.size() != typed.size() && (bare == first || bare == second);
 }
 
 } // namespace
@@ -155,6 +186,12 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
         verdict.text += " S: " + superlative;
     }
     verdict.rightForms = ListedForms(comparative, superlative);
+    if ((verdict.comparativeWrong &&
+         RightButForBlanks(typedComparative, sComparative, sComparative2)) ||
+        (verdict.superlativeWrong &&
+         RightButForBlanks(typedSuperlative, sSuperlative, sSuperlative2))) {
+        verdict.note = "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende.";
+    }
     return verdict;
 }
 

@@ -59,12 +59,16 @@ struct TVerdict {
     bool superlativeWrong = false;
     std::string text;       // for the verdict field: "Richtig!", or "Falsch!" and the right forms
     std::string rightForms; // of a wrong answer, as the list of the test's mistakes gives them
+    std::string note;       // for the explanation box: why a wrong answer that looks right is
+                            // wrong; empty where nothing needs saying
 
     bool Right() const { return !comparativeWrong && !superlativeWrong; }
 };
 
 // Judges the typed forms of the fields asked against the accepted answer: each field is right
-// when it is exactly one of its two forms (case and blanks count).
+// when it is exactly one of its two forms (case and blanks count). A wrong field that would be
+// right without the blanks at its start or end gets a note that says so, since the right forms
+// shown beside it look just like it.
 TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,

@@ -5,12 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -169,6 +172,60 @@ TEST_F(WholeTest, ALongExplanationShowsItsStart) {
 }
 
 // The number box: what is typed, and the count of the next test.
+// A blank at an end makes the answer wrong, as any other character would; since the right form
+// shown then looks just like it, the explanation box says why first.
+TEST_F(WholeTest, BlankAtAnEndIsWrongAndTold) {
+    Start({ListLine("gut", "II")});
+    Ask();
+    Answer(QStringLiteral("besser "), QStringLiteral("am besten"));
+    EXPECT_TRUE(IsRed("edComp"));
+    EXPECT_FALSE(IsRed("edSup"));
+    const QStringList lines = Explanation().split(u'\n');
+    EXPECT_EQ(lines.first(),
+              QStringLiteral("Ihre Antwort hat ein Leerzeichen am Anfang oder Ende."));
+    EXPECT_TRUE(lines.value(1).startsWith(QString::fromUtf8(kIrregular)))
+        << lines.value(1).toStdString();
+}
+
+// The second click of a double click on "Frage" comes while the button already says "Antwort":
+// it must not judge the answer not yet typed.
+class DoubleClick : public WindowTest {
+protected:
+    // The system's interval, which the other tests set to nothing.
+    void SetUp() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1); }
+    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); }
+};
+
+TEST_F(DoubleClick, OnFrageAsksWithoutAnswering) {
+    Start(kTenLines);
+    // As the system delivers a double click: a click, then a press that is also a double click.
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QTest::mousePress(Button(), Qt::LeftButton);
+    QTest::mouseDClick(Button(), Qt::LeftButton);
+    QTest::mouseRelease(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edEval")->text(), QString());
+    EXPECT_EQ(Cell(0), QString()) << "nothing was judged";
+
+    // A click once the interval is over answers.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Cell(0), QStringLiteral("   1"));
+}
+
+// Space and Return are no double click: on the button they answer at once.
+TEST_F(DoubleClick, KeysOnTheButtonAnswerAtOnce) {
+    Start(kTenLines);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        Button()->setFocus();
+        QTest::keyClick(Button(), key);
+        EXPECT_EQ(Button()->text(), QStringLiteral("Frage")) << key;
+    }
+    EXPECT_EQ(Cell(0), QStringLiteral("   2"));
+}
+
 struct Count {
     const char* name;
     std::optional<QString> typed; // none: Cancel
@@ -377,12 +434,14 @@ TEST_F(Settings, OnlyComparableSwitchedOffLetsColloquialEntriesInAtOnce) {
     EXPECT_TRUE(Button()->isEnabled()) << "both entries were asked";
 }
 
-// A list that cannot supply the next question ends the test at once instead of drawing forever.
+// A list that cannot supply the next question ends the test at once instead of drawing forever;
+// one that holds no word to ask says so from the start, and again when asked.
 struct Exhausted {
     const char* name;
     std::vector<std::string> lines;
     int answeredBefore;
     bool onlyComparable;
+    const char* noWord = nullptr; // the sentence that says the list holds none, else kNoneLeft
 };
 void PrintTo(const Exhausted& c, std::ostream* os) {
     *os << c.name;
@@ -393,6 +452,8 @@ class NoQuestionLeft : public WindowTest, public ::testing::WithParamInterface<E
 TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     const Exhausted& e = GetParam();
     Start(e.lines);
+    // Its first sentence; the lines after it tell why, as for any list.
+    EXPECT_EQ(Explanation().section(u'\n', 0, 0), QString::fromUtf8(e.noWord ? e.noWord : ""));
     if (e.onlyComparable) {
         Choose("mSettingsExists");
         Choose("mFileNew");
@@ -405,7 +466,7 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
-    EXPECT_EQ(box.text, kNoneLeft);
+    EXPECT_EQ(box.text, e.noWord ? QString::fromUtf8(e.noWord) + kOpenListHint : kNoneLeft);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -419,7 +480,17 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoQuestionLeft,
     ::testing::Values(
-        Exhausted{"EmptyList", {}, 0, false},
+        Exhausted{"EmptyList", {}, 0, false, "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"OnlyLineEnds",
+                  {"", "", ""},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"NoWordToAsk",
+                  {ListLine("gut", "rr")},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann."},
         Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
         Exhausted{
             "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),

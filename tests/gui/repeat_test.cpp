@@ -211,7 +211,8 @@ TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
 TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) {
     Start({});
     Get<QPlainTextEdit>("edDetails")->setPlainText(QStringLiteral("Hinweis beim Start"));
-    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
+    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text,
+              QStringLiteral("Die Wortliste adjektive.txt enthält kein Wort.") + kOpenListHint);
     EXPECT_EQ(Explanation(), QStringLiteral("Hinweis beim Start"));
 }
 

@@ -76,6 +76,8 @@ protected:
     void StartWithoutList();
     // Writes lines as the installation's adjektive.txt.
     void Install(const std::vector<std::string>& lines);
+    // Writes lines, each with a line end, as the file at path, making its folder.
+    void WriteListFile(const QString& path, const std::vector<std::string>& lines);
     QString ShippedFolder() const;
 
     template <typename T> T* Get(const char* name) const {
@@ -102,7 +104,6 @@ protected:
 
 private:
     void Launch();
-    void WriteList(const QString& folderPath, const std::vector<std::string>& lines);
 
     QString previousFolder;
 };

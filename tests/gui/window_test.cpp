@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -64,6 +65,8 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
         EXPECT_EQ(Cell(row), QString());
     }
 
+    EXPECT_EQ(QApplication::focusWidget(), Button()) << "Return asks the first question";
+
     Ask();
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
     EXPECT_EQ(Get<QLabel>("laQuestion")->size(), Get<QLabel>("laQuestion")->sizeHint());
@@ -96,7 +99,8 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     // Without a list nothing can be asked, neither now nor after "Neu".
     for (const char* step : {"asked at once", "asked after Neu"}) {
         BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
-        EXPECT_TRUE(none.shown) << step;
+        EXPECT_EQ(none.text, QStringLiteral("Es ist keine Wortliste geladen.") + kOpenListHint)
+            << step;
         EXPECT_FALSE(Button()->isEnabled()) << step;
         EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:")) << step;
         Choose("mFileNew");
@@ -118,27 +122,42 @@ TEST_F(StartUp, AbortInTheErrorBoxEndsTheProgramWithoutAWindow) {
     EXPECT_FALSE(child.readAllStandardOutput().contains("window created"));
 }
 
-TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
+// Every caption carries its underlined letter, which the screen reader leaves out of the name;
+// only "Wortliste öffnen" has a shortcut, with the key names of a German keyboard.
+TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     Start(kSmallList);
-    const auto texts = [](const QWidget* menu) {
+    const auto texts = [](QWidget* menu) {
         QStringList list;
-        for (const QAction* action : menu->actions()) {
-            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-            EXPECT_FALSE(action->text().contains(u'&')) << action->text().toStdString();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            const QAction* action = actions[i];
+            if (action->isSeparator()) {
+                list << QStringLiteral("-");
+                continue;
+            }
+            list << action->text();
+            EXPECT_EQ(accessible->child(int(i))->text(QAccessible::Name),
+                      QString(action->text()).remove(u'&'));
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText),
+                      action->objectName() == QLatin1String("mFileOpen") ? QStringLiteral("Strg+O")
+                                                                         : QString())
+                << action->text().toStdString();
         }
         return list;
     };
-    EXPECT_EQ(texts(window->menuBar()), QStringList({"Datei", "Einstellungen", "Hilfe"}));
-    EXPECT_EQ(texts(Get<QMenu>("mFile")), QStringList({"Neu", "Fehler wiederholen", "Beenden"}));
+    EXPECT_EQ(texts(window->menuBar()), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
+    EXPECT_EQ(texts(Get<QMenu>("mFile")),
+              QStringList({"&Neu", QStringLiteral("&Wortliste öffnen …"), "&Fehler wiederholen",
+                           "&Beenden"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettings")),
-        QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
+        QStringList({"&Anzahl der Fragen ...", "&Gradungsformen", "&Nur steigerbare Adjektive"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettingsTypes")),
-        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel",
-                     QStringLiteral("Mit Artikel in allen Fällen")}));
-    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Über")}));
+        QStringList({"&Komparativ", "&Superlativ", "&Beide Formen", "-", "Superlativ mit &Artikel",
+                     QStringLiteral("&Mit Artikel in allen Fällen")}));
+    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Ü&ber")}));
 
     Choose("mSettingsType3");
     Choose("mSettingsType1");
@@ -399,7 +418,8 @@ TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
               QColor(255, 251, 240));
 }
 
-// Tab reaches the button and the enabled answer fields only; every edit is announced by name.
+// Tab reaches the button, the enabled answer fields and the explanation box; every edit is
+// announced by name.
 class Keyboard : public WindowTest {
 protected:
     QString Focused() const {
@@ -409,7 +429,7 @@ protected:
     QStringList TabRound() const {
         Button()->setFocus();
         QStringList round = {Focused()};
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             round << Focused();
         }
@@ -419,12 +439,77 @@ protected:
 
 TEST_F(Keyboard, TabOrderSkipsReadOnlyAndDisabledFields) {
     Start(kSmallList);
-    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edComp", "edSup", "btQuestion"}));
+    EXPECT_EQ(TabRound(),
+              QStringList({"btQuestion", "edComp", "edSup", "edDetails", "btQuestion"}));
     Choose("mSettingsType2");
     Choose("mFileNew");
-    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edSup", "btQuestion", "edSup"}));
+    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edSup", "edDetails", "btQuestion", "edSup"}));
     for (const char* readOnly : {"edPos", "edArticle", "edEval"})
         EXPECT_EQ(Edit(readOnly)->focusPolicy(), Qt::ClickFocus) << readOnly;
+}
+
+// The list of a test's mistakes may run far past the box's five lines: the keyboard scrolls it,
+// and changes none of it.
+TEST_F(Keyboard, ExplanationBoxScrollsAndStaysReadOnly) {
+    std::vector<std::string> lines;
+    for (const char* word : {"schnell", "klein", "billig", "lustig", "ruhig", "bunt", "fest",
+                             "breit", "mild", "wach", "froh", "falsch"})
+        lines.push_back(ListLine(word, "RR"));
+    Start(lines);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mFileNew");
+    for (int question = 1; question <= 10; ++question) {
+        Ask();
+        if (question < 10)
+            Answer(QStringLiteral("x"), QStringLiteral("y"));
+        else
+            CloseBox(QMessageBox::Ok, [this] { Answer(QStringLiteral("x"), QStringLiteral("y")); });
+    }
+    auto* details = Get<QPlainTextEdit>("edDetails");
+    const QString mistakes = details->toPlainText();
+    ASSERT_EQ(mistakes.count(u'\n'), 10) << "a heading and ten mistakes";
+
+    window->activateWindow(); // the box that ended the test has gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Edit("edSup")->setFocus();
+    QTest::keyClick(Edit("edSup"), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), QStringLiteral("edDetails"));
+    QScrollBar* bar = details->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down})
+        QTest::keyClick(details, key);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(bar->maximum(), 0);
+    QTest::keyClick(details, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+
+    TypeText(details, QStringLiteral("x"));
+    QTest::keyClick(details, Qt::Key_Delete);
+    QTest::keyClick(details, Qt::Key_Return);
+    EXPECT_EQ(details->toPlainText(), mistakes);
+}
+
+// Alt and a menu's underlined letter open it, an item's letter chooses it: the same keys on
+// Windows and Linux.
+TEST_F(Keyboard, MnemonicsOpenTheMenusAndChooseTheirItems) {
+    Start(kSmallList);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    auto* settings = Get<QMenu>("mSettings");
+    ASSERT_TRUE(settings->isVisible());
+    QTest::keyClick(settings, Qt::Key_G);
+    auto* types = Get<QMenu>("mSettingsTypes");
+    ASSERT_TRUE(types->isVisible());
+    QTest::keyClick(types, Qt::Key_K);
+    EXPECT_TRUE(Item("mSettingsType1")->isChecked());
+    EXPECT_FALSE(Item("mSettingsType3")->isChecked());
+    EXPECT_FALSE(settings->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    auto* file = Get<QMenu>("mFile");
+    ASSERT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_N);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_FALSE(Edit("edSup")->isEnabled()) << "Neu took the comparative alone";
 }
 
 TEST_F(Keyboard, ReturnLeadsThroughAWholeQuestion) {
