@@ -55,8 +55,7 @@ void ReadAsTheWindowDoes(benchmark::State& state, const std::filesystem::path& f
                          std::size_t lines) {
     for (auto _ : state) {
         TAdjectives list;
-        TListReport report;
-        ReadAdjectives(list, file, [&report](const TLineFinding& finding) { report.Add(finding); });
+        const TListReport report = ReadReportedAdjectives(list, file);
         benchmark::DoNotOptimize(list.data());
         if (list.size() != lines || !report.Message("adjektive.txt").empty()) {
             state.SkipWithError("the loader lost lines or found faults in a correct list");

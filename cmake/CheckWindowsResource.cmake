@@ -1,7 +1,8 @@
 # cmake -P script: compiles the Windows .rc into a .res with windres, lists the .res back as
-# resource script and checks the icon group MAINICON (seven square images of 16 to 256 pixels at
-# 32 bits), the manifest and the version block.
-# Variables: WINDRES, RC_FILE, INCLUDE_DIRS (separated by |), OUTPUT, VERSION.
+# resource script and checks the icon group MAINICON (a square image of 32 bits for each size of
+# ICON_SIZES), the manifest and the version block (the version and the display name).
+# Variables: WINDRES, RC_FILE, INCLUDE_DIRS (separated by |), OUTPUT, VERSION, DISPLAY_NAME,
+# ICON_SIZES (separated by blanks, ascending).
 
 # windres lists the sizes of an icon group as octal escapes.
 function(octal_to_decimal digits out)
@@ -67,8 +68,8 @@ else()
     endforeach()
     list(SORT found COMPARE NATURAL)
     list(JOIN found " " found)
-    if(NOT found STREQUAL "16 20 24 32 40 48 256")
-        list(APPEND failures "MAINICON holds the sizes ${found} instead of 16 20 24 32 40 48 256")
+    if(NOT found STREQUAL ICON_SIZES)
+        list(APPEND failures "MAINICON holds the sizes ${found} instead of ${ICON_SIZES}")
     endif()
 endif()
 
@@ -79,9 +80,14 @@ endif()
 if(NOT listing MATCHES "VALUE \"ProductVersion\", \"${VERSION}\"")
     list(APPEND failures "the version block does not carry the version ${VERSION}")
 endif()
+string(FIND "${listing}" "VALUE \"FileDescription\", \"${DISPLAY_NAME}\"" description)
+if(description EQUAL -1)
+    list(APPEND failures "the version block does not describe the file as \"${DISPLAY_NAME}\"")
+endif()
 
 if(failures)
     list(JOIN failures "\n  " text)
     message(FATAL_ERROR "Windows resource ${RC_FILE}:\n  ${text}")
 endif()
-message(STATUS "Windows resource ${RC_FILE}: MAINICON ${found}, manifest, version ${VERSION}")
+message(STATUS "Windows resource ${RC_FILE}: MAINICON ${found}, manifest, version ${VERSION}, "
+    "\"${DISPLAY_NAME}\"")

@@ -1,22 +1,19 @@
-# cpack: the Debian package gradung_<version>_<arch>.deb of what cmake --install puts in place,
-# installed under /usr. dpkg-shlibdeps works out the dependencies on the Qt 6 run time (and the
-# C/C++ run time) from the executable itself.
+# cpack: the packages of what cmake --install puts in place. The names, the version and the
+# maintainer come from cmake/Product.cmake.
+set(CPACK_PACKAGE_NAME gradung)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${GRADUNG_MAINTAINER_NAME}")
+set(CPACK_PACKAGE_CONTACT "${GRADUNG_MAINTAINER_NAME} <${GRADUNG_MAINTAINER_MAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${GRADUNG_SUMMARY}")
+set(CPACK_PACKAGE_DESCRIPTION "${GRADUNG_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+# Packages made twice of one commit are the same byte for byte: the build scripts set
+# SOURCE_DATE_EPOCH to the commit's time, which cpack gives every file of the .deb and the zip.
+
+# The Debian package gradung_<version>_<arch>.deb, installed under /usr. dpkg-shlibdeps works out
+# the dependencies on the Qt 6 run time (and the C/C++ run time) from the executable itself.
 if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    set(GRADUNG_PACKAGE_MAINTAINER "Gradung <gradung@localhost>" CACHE STRING
-        "Maintainer field of the Debian package")
-
     set(CPACK_GENERATOR DEB)
-    set(CPACK_PACKAGE_NAME gradung)
-    set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Komparativ und Superlativ deutscher Adjektive üben")
-    string(CONCAT CPACK_PACKAGE_DESCRIPTION
-        "Gradung zeigt ein Adjektiv im Positiv (schnell), und man gibt Komparativ (schneller) "
-        "und Superlativ (am schnellsten) ein. Das Programm leitet die richtigen Formen nach den "
-        "Regeln der deutschen Grammatik selbst ab, markiert falsche Eingaben, erklärt die Regel "
-        "und zählt die Punkte. Eine Wortliste mit Adjektiven liegt bei.")
-    set(CPACK_PACKAGE_CONTACT "${GRADUNG_PACKAGE_MAINTAINER}")
-    set(CPACK_STRIP_FILES ON)
-
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -31,38 +28,26 @@ if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 # cpack on Windows: gradung-<version>-windows-x64.zip and the installer
-# gradung-<version>-windows-x64-setup.exe (NSIS) of the folder cmake --install fills. The installer
-# asks for administrator rights and puts the program into Program Files for all users, makes a
-# Start-menu entry that starts the program in its own folder (the working folder of a shortcut
-# is the one it is made in, the install folder), and registers its uninstaller with Windows
-# ("Apps").
+# gradung-<version>-windows-x64-setup.exe (NSIS, from our template cmake/NSIS.template.in) of the
+# folder cmake --install fills.
 if(TARGET gradung AND WIN32)
-    set(GRADUNG_DISPLAY_NAME "Gradung der Adjektive")
     set(CPACK_GENERATOR "ZIP;NSIS")
-    set(CPACK_PACKAGE_VENDOR "Gradung")
     set(CPACK_PACKAGE_FILE_NAME "gradung-${PROJECT_VERSION}-windows-x64")
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "Gradung")
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Gradung")
-    set(CPACK_STRIP_FILES ON)
     # The installer's file name gets "-setup", so that it is not taken for the program.
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackWindows.cmake)
+    # makensis stores each file's own time instead: the staged files get the commit's first.
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ClampFileTimes.cmake)
 
-    set(CPACK_NSIS_PACKAGE_NAME "${GRADUNG_DISPLAY_NAME}")
+    set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+    set(CPACK_RESOURCE_FILE_LICENSE ${GRADUNG_GENERATED_RES_DIR}/LICENSE.txt)
     set(CPACK_NSIS_DISPLAY_NAME "${GRADUNG_DISPLAY_NAME}")
-    set(CPACK_NSIS_MENU_LINKS "gradung.exe" "${GRADUNG_DISPLAY_NAME}")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "gradung.exe")
     set(CPACK_NSIS_MUI_ICON "${GRADUNG_RES_DIR}/mainicon.ico")
     set(CPACK_NSIS_MUI_UNIICON "${GRADUNG_RES_DIR}/mainicon.ico")
-    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    # The installer keeps its folder under Software\<vendor>\<key>; the uninstaller removes the key
-    # but would leave the vendor's, empty (these commands run after the key's removal). The
-    # backslash is doubled once more because cpack reads the value back as CMake code.
-    set(CPACK_NSIS_DELETE_ICONS_EXTRA
-        "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
-    # A 64-bit installer for the 64-bit program (Debian's makensis makes a 32-bit one by default).
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    set(CPACK_GRADUNG_FINISH_RUN_TEXT "Gradung starten")
+    set(CPACK_GRADUNG_LICENCE "${GRADUNG_LICENCE}")
 
     include(CPack)
 endif()

@@ -133,7 +133,12 @@ void CheckPhrase(const std::string& stem, bool withArticle, const std::string& a
 // What the answer step relies on in the accepted answer of an entry that fits a category: all four
 // forms empty for a word that cannot be compared; for one comparable in colloquial speech only
 // the second forms empty, so that an empty answer is right, and the sentence that says so; else
-// all four filled. Superlatives are phrases, with "am" or with the article.
+// all four filled. Superlatives are phrases, with "am" or with the article; with a case, every
+// form is, with an article of any case and a weak ending, and the explanation ends with its rule.
+// The definite articles of every case, each with the blank after it.
+constexpr std::array<std::string_view, 6> kCaseArticles{"der ", "die ", "das ",
+                                                        "den ", "dem ", "des "};
+
 void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgreement& agreement) {
     int32_t kind = 0;
     std::string ending;
@@ -152,6 +157,19 @@ void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgre
     Require(out.f[3].empty() == (notComparable || colloquial));
     Require(!colloquial || out.f[4].find("\r\nAußer in der Umgangssprache ist dieses Adjektiv "
                                          "nicht steigerbar.") != std::string::npos);
+    if (agreement.grammaticalCase) {
+        // The rule of the ending closes the explanation of every word that has forms.
+        Require(notComparable || EndsWith(out.f[4], "\r\n" + std::string(gradung::WeakEndingRule)));
+        for (int i = 0; i < 4; ++i) {
+            const std::string_view phrase = out.f[i];
+            Require(phrase.empty() || (std::any_of(kCaseArticles.begin(), kCaseArticles.end(),
+                                                   [&](std::string_view article) {
+                                                       return phrase.starts_with(article);
+                                                   }) &&
+                                       (EndsWith(phrase, "e") || EndsWith(phrase, "en"))));
+        }
+        return;
+    }
     for (int i : {1, 3}) {
         const std::string_view phrase = out.f[i];
         Require(phrase.empty() ||
@@ -184,6 +202,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckClassification(positive);
     CheckFits({positive, code}, onlyComparable);
     CheckAnswer({positive, code}, withArticle, agreement);
+    // The case comes from the positive's size, so that the input is read as the seeds were made.
+    gradung::TAgreement inCase = agreement;
+    inCase.grammaticalCase =
+        static_cast<int32_t>(positive.size() % gradung::GrammaticalCase::Count);
+    CheckAnswer({positive, code}, withArticle, inCase);
 
     using namespace gradung;
     // One builder for each category, in the order of the categories.

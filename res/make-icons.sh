@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Regenerates the icon's PNG set and the Windows .ico from mainicon.svg. Run it after changing the
-# drawing and commit what it writes; the build itself only uses the generated files.
-# Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
+# Regenerates the icon's PNG set and the Windows .ico from mainicon.svg, at the sizes that
+# cmake/Product.cmake lists. Run it after changing the drawing or the sizes and commit what it
+# writes; the build itself only uses the generated files.
 set -euo pipefail
 cd "$(dirname "$0")"
+source ../scripts/packages.sh
 
-sizes=(16 20 24 32 40 48 256)
-for tool in rsvg-convert icotool; do
-    command -v "$tool" >/dev/null || { echo "make-icons.sh: $tool is missing (apt-get install librsvg2-bin icoutils)" >&2; exit 1; }
-done
+ensure_packages "${GRADUNG_CMAKE_PACKAGES[@]}" "${GRADUNG_ICON_PACKAGES[@]}"
+read -r -a sizes < <(cmake -DPRINT=ICON_SIZES -P ../cmake/Product.cmake)
 
 pngs=()
 for size in "${sizes[@]}"; do
@@ -16,7 +15,7 @@ for size in "${sizes[@]}"; do
     pngs+=("mainicon_$size.png")
 done
 
-# The small images go in as 32-bit bitmaps, which every Windows version reads; the 256 one as PNG,
-# which keeps the .ico small.
-icotool --create --output=mainicon.ico "${pngs[@]:0:${#pngs[@]}-1}" --raw="mainicon_256.png"
+# The small images go in as 32-bit bitmaps, which every Windows version reads; the largest (256)
+# as PNG, which keeps the .ico small.
+icotool --create --output=mainicon.ico "${pngs[@]:0:${#pngs[@]}-1}" --raw="${pngs[-1]}"
 icotool --list mainicon.ico

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/x11.sh
 
 out=${1:-build/bench-results}
 ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_BENCH_PACKAGES[@]}"
@@ -24,4 +25,4 @@ bench=build/release/bench
 run loader "$bench/gradung_bench_loader"
 run memory "$bench/gradung_bench_memory"
 QT_QPA_PLATFORM=offscreen run question "$bench/gradung_bench_question"
-run startup xvfb-run -a -s "-screen 0 1280x800x24" "$bench/gradung_bench_startup"
+run startup xvfb-run -a -s "-screen 0 $x11_screen" "$bench/gradung_bench_startup"

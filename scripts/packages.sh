@@ -1,36 +1,88 @@
-# Debian packages the project needs, by purpose, and the routines that install the missing
-# ones. Sourced by the other scripts.
+# shellcheck shell=bash
+# Debian packages the project needs, by purpose, and what every script shares: the routines that
+# install the missing packages, running as root, and failing with the logs of what was started.
+# Sourced by the other scripts.
+
+# Pieces that several purposes share; each package is named once.
+# The build tools; Qt 6 Widgets with its moc, uic and rcc.
+GRADUNG_CMAKE_PACKAGES=(cmake ninja-build)
+GRADUNG_QT_PACKAGES=(qt6-base-dev)
+# Liberation Sans: the face the window's layout was drawn for (the metrics of Arial), and the one
+# the wine prefixes stand in for Windows' faces.
+GRADUNG_FACE_PACKAGES=(fonts-liberation2)
+# dpkg-shlibdeps, dpkg-buildflags and dpkg-source.
+GRADUNG_DPKG_PACKAGES=(dpkg-dev)
+# An X server of our own, on a machine without a desktop.
+GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
+# On that X server: finding windows, typing into them, taking their pictures.
+GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imagemagick)
 
 # To build and run the program.
-GRADUNG_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
-# To run the program in a window of its own on a machine without a desktop.
-GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
-# To build and run every test.
-GRADUNG_TEST_PACKAGES=(libgtest-dev libbenchmark-dev hunspell hunspell-de-de)
-# To build the Debian package, install it and start the installed program on an Xvfb display.
-GRADUNG_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils xdotool x11-utils strace)
+GRADUNG_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++ "${GRADUNG_QT_PACKAGES[@]}" libgl-dev
+    fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
+# To run the benchmarks: the start-up one watches an X server of its own.
+GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev "${GRADUNG_DISPLAY_PACKAGES[@]}")
+# To build and run every test (the benchmarks are built with them).
+GRADUNG_TEST_PACKAGES=(libgtest-dev hunspell hunspell-de-de "${GRADUNG_BENCH_PACKAGES[@]}")
+# To build the Debian package, check it (lintian, the desktop entry, the AppStream metadata),
+# install it and start the installed program on an Xvfb display.
+GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-file-utils appstream
+    strace "${GRADUNG_WINDOW_PACKAGES[@]}")
 # To cross-compile the program and its tests for 64-bit Windows with MinGW-w64 (windres also
 # checks the Windows resource), against a Qt for Windows built from Debian's own source with the
-# host's Qt tools (scripts/windows-qt.sh), and GoogleTest from its source.
-GRADUNG_WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools dpkg-dev perl googletest)
+# host's Qt tools (scripts/windows-qt.sh, whose notices perl writes), and GoogleTest from its
+# source.
+GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
+    "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
-# runs 64-bit programs; no i386 multiarch needed), with faces of the metrics of Arial and Consolas.
-GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils
-    imagemagick fonts-liberation2)
+# runs 64-bit programs; no i386 multiarch needed).
+GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_WINDOW_PACKAGES[@]}" "${GRADUNG_FACE_PACKAGES[@]}")
 # To make the Windows zip and installer.
 GRADUNG_WINDOWS_PACKAGE_PACKAGES=(nsis)
+# To draw the icon's images from its drawing (res/make-icons.sh).
+GRADUNG_ICON_PACKAGES=(librsvg2-bin icoutils)
 # To build and run the fuzz targets (scripts/fuzz.sh).
 GRADUNG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# To run the benchmarks: the start-up one watches an X server of its own.
-GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xauth)
+
+# fail MESSAGE: ends the script with MESSAGE and the last lines of the logs that fail_logs names
+# (files, or folders whose *.log files are taken), each line headed by its log's name.
+fail_logs=()
+fail() {
+    local entry log
+    echo "$(basename "$0"): $*" >&2
+    for entry in "${fail_logs[@]}"; do
+        for log in "$entry" "$entry"/*.log; do
+            if [ -f "$log" ] && [ -s "$log" ]; then
+                tail -n 40 "$log" | sed "s|^|  $(basename "$log" .log): |" >&2
+            fi
+        done
+    done
+    exit 1
+}
+
+# commit_time: the time of the commit checked out, in seconds since 1970, which the packages give
+# their files (SOURCE_DATE_EPOCH; one the caller has set is kept).
+commit_time() {
+    if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+        echo "$SOURCE_DATE_EPOCH"
+    else
+        git log -1 --format=%ct 2>/dev/null || fail "not a git clone: set SOURCE_DATE_EPOCH"
+    fi
+}
+
+# product_fact NAME: the fact GRADUNG_NAME of cmake/Product.cmake (a list's items separated by
+# blanks).
+product_fact() {
+    cmake -DPRINT="$1" -P "$(dirname "${BASH_SOURCE[0]}")/../cmake/Product.cmake"
+}
 
 # as_root CMD...: runs CMD as root, through sudo where we are not root.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
     else
-        command -v sudo >/dev/null || { echo "Needs root or sudo for: $*" >&2; return 1; }
+        command -v sudo >/dev/null || fail "needs root or sudo for: $*"
         sudo "$@"
     fi
 }

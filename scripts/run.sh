@@ -10,8 +10,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target gradung
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): start it from a desktop session, or under xvfb-run." >&2
-    exit 1
+    fail "no display found (DISPLAY and WAYLAND_DISPLAY are unset): start it from a desktop session, or under xvfb-run"
 fi
 cd data
 exec ../build/release/src/app/gradung

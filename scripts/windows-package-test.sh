@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds what a Windows user downloads (scripts/windows-build.sh) and tries it as that user would,
 # under wine on an X server of its own, in a fresh wine prefix:
-#   - the zip, unpacked: gradung.exe started in its folder shows its window "Lingora" and no
-#     error box, and ends with exit code 0 on "Beenden";
-#   - the installer, run silently (/S): the program, its word list and LIESMICH.txt in
-#     C:\Program Files\Gradung, a Start-menu entry that starts gradung.exe in that folder (and does
-#     so: the window opens), and the uninstaller registered with Windows under
-#     HKLM\...\Uninstall\Gradung;
-#   - the uninstaller, run silently: the files, the Start-menu entry and the registry keys are gone.
+#   - the zip, unpacked: the program, its word list, LIESMICH.txt, the licence and the third-party
+#     notices in one folder; gradung.exe started there shows its main window and no error box, and
+#     ends with exit code 0 on "Beenden";
+#   - the installer: its script speaks German only; its version block names the program and the
+#     version; gone through page by page, it starts the program from its finish page ("Gradung
+#     starten"); run silently (/S) over that installation, it puts the same files into
+#     C:\Program Files\Gradung, a Start-menu entry that starts gradung.exe in the user's Documents
+#     (and does so: an adjektive.txt there is taken first, and without one the window opens on
+#     the installed list), and the uninstaller registered with Windows under
+#     HKLM\...\Uninstall\Gradung, with every value "Apps" reads, typed as Windows wants them;
+#   - the uninstaller, run silently: the files, the Start-menu entry and the registry keys are gone;
+#   - and nothing of it reached the host's menus (~/.local/share/applications, ~/.config/menus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -20,83 +25,165 @@ root=$PWD
 bash scripts/windows-build.sh
 zip=$(echo "$root"/build/windows-release/gradung-*-windows-x64.zip)
 setup=$(echo "$root"/build/windows-release/gradung-*-windows-x64-setup.exe)
-# The shortcut is read by a Windows program of the test build.
+script=$root/build/windows-release/_CPack_Packages/win64/NSIS/project.nsi
+# The shortcut and the installer's version block are read by Windows programs of the test build.
 windows_googletest
 windows_configure windows
-cmake --build --preset windows --target gradung_shortcut_probe
-probe=$root/build/windows/tests/windows/gradung_shortcut_probe.exe
+cmake --build --preset windows --target gradung_shortcut_probe gradung_version_probe
+probes=$root/build/windows/tests/windows
+name=$(product_fact DISPLAY_NAME)
+version=$(product_fact VERSION)
+shipped=(gradung.exe adjektive.txt LIESMICH.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
 
 # expect_window WHAT: the program just started shows its window and no error box, and ends on
 # "Beenden", with exit code 0.
 expect_window() {
     program_window "$1"
-    program_quit "$program_window" || wine_fail "$1: the program ended with $? after Beenden"
+    program_quit "$program_window" || fail "$1: the program ended with $? after Beenden"
     echo "$1: the window opened, and Beenden ended the program"
 }
 
+# Wine's menu builder would put what the prefix and the installer add to the Start menu into the
+# host's menus: nothing may land there.
+host_menus=("${XDG_DATA_HOME:-$HOME/.local/share}/applications" "${XDG_CONFIG_HOME:-$HOME/.config}/menus")
+since=$(mktemp)
 # A fresh prefix, so that nothing of an earlier run passes for what the installer did.
 rm -rf "$root/build/windows-package-wine"
 wine_session "$root/build/windows-package-wine"
 work=$wine_work
 drive_c=$WINEPREFIX/drive_c
+# Wine names the user's folder after the Linux user.
+documents=$drive_c/users/$(id -un)/Documents
 
 echo "== The zip $(basename "$zip"): $(stat -c %s "$zip") bytes"
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip")
 unpacked=$work/zip/$(basename "$zip" .zip)
-for file in gradung.exe adjektive.txt LIESMICH.txt; do
-    [ -f "$unpacked/$file" ] || wine_fail "the zip holds no $file in its folder"
+for file in "${shipped[@]}"; do
+    [ -f "$unpacked/$file" ] || fail "the zip holds no $file in its folder"
 done
+grep -q '^Qt [0-9.]* (Qt Core' "$unpacked/THIRD-PARTY-NOTICES.txt" &&
+    grep -q '^The MinGW-w64 [0-9.]* run time' "$unpacked/THIRD-PARTY-NOTICES.txt" ||
+    fail "the notices do not name the Qt and the MinGW-w64 run time inside gradung.exe"
 program_start "$unpacked" "$work/zip-program.log" "$unpacked/gradung.exe"
 expect_window "Started from the unpacked zip"
 
 echo "== The installer $(basename "$setup"): $(stat -c %s "$setup") bytes"
-wine_run 120 "the installer" "$setup" /S || wine_fail "the installer ended with $?"
+# What a silent install does not show: its texts. German is its only language, and its finish
+# page offers to start the program.
+languages=$(sed -n 's/^!insertmacro MUI_LANGUAGE "\(.*\)"$/\1/p' "$script" | paste -sd ' ')
+[ "$languages" = German ] || fail "the installer speaks '$languages', not German alone"
+grep -qx '!define MUI_FINISHPAGE_RUN_TEXT "Gradung starten"' "$script" ||
+    fail "the installer's finish page does not offer 'Gradung starten'"
+wine_run 60 "the version probe" "$probes/gradung_version_probe.exe" "$(wine_path "$setup")" \
+    >"$work/setup-version" || fail "the installer has no version block"
+for line in "fixed=$version.0" language=0407 "ProductName=$name" "ProductVersion=$version"; do
+    tr -d '\r' <"$work/setup-version" | grep -qxF "$line" ||
+        fail "the installer's version block lacks $line: $(tr -d '\r' <"$work/setup-version" | paste -sd ';')"
+done
+echo "The installer speaks German, offers 'Gradung starten' and carries the version block of $version"
+
 installed=$drive_c/Program\ Files/Gradung
-for file in gradung.exe adjektive.txt LIESMICH.txt Uninstall.exe; do
-    [ -f "$installed/$file" ] || wine_fail "no $file in C:\\Program Files\\Gradung"
+link=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$name.lnk
+
+echo "== The installer, page by page"
+# Weiter on the welcome and the licence page, Installieren on the folder's; once the files are in
+# place, Fertigstellen on the finish page with "Gradung starten" ticked starts the program.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gradung'
+program_start "$work" "$work/setup-pages.log" "$setup"
+pages=$(window_find "Installation von $name" 60)
+[ -n "$pages" ] || fail "the installer shows no window 'Installation von $name'"
+window_keys "$pages" Return Return Return
+# The installation's last step is the uninstall key's size; then the finish page comes.
+for _ in $(seq 60); do
+    timeout 60 wine reg query "$uninstall_key" /v EstimatedSize >/dev/null 2>&1 && break
+    sleep 1
+done
+[ -f "$link" ] || fail "the installer, page by page, made no Start-menu entry within 60 s"
+sleep 2
+window_keys "$pages" Return
+program_window "Started by the installer's finish page"
+program_quit "$program_window" || fail "started by the installer, the program ended with $? after Beenden"
+echo "The installer went through its pages and started the program from its finish page"
+
+echo "== The installer, silently, over the installed version"
+# It takes the installed version away first (the box that asks is answered with Ja when silent).
+wine_run 120 "the installer" "$setup" /S || fail "the installer ended with $?"
+for file in "${shipped[@]}" Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "no $file in C:\\Program Files\\Gradung"
 done
 echo "Installed: $(du -sh "$installed" | cut -f1) in C:\\Program Files\\Gradung"
-cmp -s "$root/data/adjektive.txt" "$installed/adjektive.txt" || wine_fail "the installed word list differs"
+cmp -s "$root/data/adjektive.txt" "$installed/adjektive.txt" || fail "the installed word list differs"
 
-menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
-link=$(find "$menu" -name 'Gradung der Adjektive.lnk' | head -n 1)
-[ -n "$link" ] || wine_fail "no Start-menu entry 'Gradung der Adjektive' under $menu"
-wine_run 60 "the shortcut probe" "$probe" "$(wine_path "$link")" >"$work/shortcut" ||
-    wine_fail "the Start-menu entry cannot be read"
+[ -f "$link" ] || fail "no Start-menu entry '$name' in the Start menu's Programs"
+wine_run 60 "the shortcut probe" "$probes/gradung_shortcut_probe.exe" "$(wine_path "$link")" \
+    >"$work/shortcut" || fail "the Start-menu entry cannot be read"
 shortcut=$(tr -d '\r' <"$work/shortcut")
-expected=$(printf '%s\n%s' 'C:\Program Files\Gradung\gradung.exe' 'C:\Program Files\Gradung')
+expected=$(printf '%s\n%s' 'C:\Program Files\Gradung\gradung.exe' '%USERPROFILE%\Documents')
 [ "$shortcut" = "$expected" ] ||
-    wine_fail "the Start-menu entry starts '$(echo "$shortcut" | head -n 1)' in '$(echo "$shortcut" | tail -n 1)'"
-echo "The Start-menu entry starts gradung.exe in C:\\Program Files\\Gradung"
+    fail "the Start-menu entry starts '$(echo "$shortcut" | head -n 1)' in '$(echo "$shortcut" | tail -n 1)'"
+echo "The Start-menu entry starts gradung.exe in %USERPROFILE%\\Documents"
 
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gradung'
 timeout 60 wine reg query "$uninstall_key" >"$work/uninstall-key" 2>&1 ||
-    wine_fail "no uninstaller registered under $uninstall_key"
-if ! grep -q 'Gradung der Adjektive' "$work/uninstall-key" || ! grep -q 'Uninstall.exe' "$work/uninstall-key"; then
-    wine_fail "the registration lacks the name or the uninstaller: $(cat "$work/uninstall-key")"
-fi
+    fail "no uninstaller registered under $uninstall_key"
+# registered NAME: "TYPE VALUE" of the value NAME, from reg's "    NAME    TYPE    VALUE" lines.
+registered() {
+    tr -d '\r' <"$work/uninstall-key" | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }'
+}
+uninstaller='"C:\Program Files\Gradung\Uninstall.exe"'
+for value in "DisplayName REG_SZ $name" "DisplayVersion REG_SZ $version" \
+    'InstallLocation REG_SZ C:\Program Files\Gradung' "UninstallString REG_SZ $uninstaller" \
+    "QuietUninstallString REG_SZ $uninstaller /S" 'NoModify REG_DWORD 0x1' \
+    'NoRepair REG_DWORD 0x1'; do
+    [ "$(registered "${value%% *}")" = "${value#* }" ] ||
+        fail "the uninstall key gives ${value%% *} as '$(registered "${value%% *}")', not '${value#* }'"
+done
+# In KiB: about what the installed files take.
+size=$(registered EstimatedSize)
+[[ $size == "REG_DWORD 0x"* ]] || fail "the uninstall key gives EstimatedSize as '$size'"
+size_kib=$((${size##* }))
+files_kib=$(du -sk --apparent-size "$installed" | cut -f1)
+[ "$size_kib" -ge $((files_kib * 9 / 10)) ] && [ "$size_kib" -le $((files_kib * 11 / 10)) ] ||
+    fail "the uninstall key estimates $size_kib KiB for $files_kib KiB of files"
+echo "The uninstaller is registered with every value typed right (EstimatedSize $size_kib KiB)"
 
 # Through the entry, as from the Start menu. The shell starts the program on its own, so what is
 # waited for is the shell (which gives 0) and the window's going away.
 program_start "$drive_c" "$work/menu-entry.log" start "$(wine_path "$link")"
-expect_window "Started through the Start-menu entry"
+expect_window "Started through the Start-menu entry, without a list in Documents"
+# A list in Documents comes first; here one that is a folder, which the program cannot read: the
+# error box proves where it looked.
+mkdir "$documents/adjektive.txt"
+program_start "$drive_c" "$work/menu-entry-documents.log" start "$(wine_path "$link")"
+box=$(window_find gradung 60)
+[ -n "$box" ] || fail "started through the entry, the program did not look for the list in Documents"
+window_keys "$box" Return
+window=$(window_find "$(product_fact WINDOW_TITLE)" 30)
+[ -n "$window" ] || fail "no window after OK in the error box"
+program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
+rmdir "$documents/adjektive.txt"
+echo "Started through the entry, the program takes the list in Documents first"
 
 echo "== The uninstaller"
 # leftovers: what of the installation is still there.
 leftovers() {
     [ ! -e "$installed" ] || find "$installed" | sed 's|^|file |'
-    [ ! -e "$(dirname "$link")" ] || echo "the Start-menu folder $(dirname "$link")"
+    [ ! -e "$link" ] || echo "the Start-menu entry $link"
     for key in "$uninstall_key" 'HKLM\Software\Gradung'; do
         ! timeout 60 wine reg query "$key" >/dev/null 2>&1 || echo "the registry key $key"
     done
 }
 # It copies itself away and goes on from there, so the wait is for the installation to go.
-wine_run 60 "the uninstaller" "$installed/Uninstall.exe" /S || wine_fail "the uninstaller ended with $?"
+wine_run 60 "the uninstaller" "$installed/Uninstall.exe" /S || fail "the uninstaller ended with $?"
 for _ in $(seq 60); do
     left=$(leftovers)
     [ -n "$left" ] || break
     sleep 1
 done
-[ -z "$left" ] || wine_fail "the uninstaller left behind: $(echo "$left" | tr '\n' ';')"
+[ -z "$left" ] || fail "the uninstaller left behind: $(echo "$left" | tr '\n' ';')"
 echo "Installed, started, uninstalled: nothing left behind"
+
+host=$(find "${host_menus[@]}" -newer "$since" 2>/dev/null || true)
+rm -f "$since"
+[ -z "$host" ] || fail "wine wrote into the host's menus: $(echo "$host" | paste -sd ' ')"
+echo "Nothing reached the host's menus (${host_menus[*]})"

@@ -8,9 +8,14 @@
 # its tests use: Core, Gui, Widgets and Test, the windows and offscreen platforms, the Windows
 # styles.
 #
-# The folder is named after the Qt version and a key of everything that shapes the build (the
-# Debian version of the source, the options below, the toolchain file), so a changed option
-# builds anew and an unchanged one finds its folder and does nothing. It lies in
+# Beside it, THIRD-PARTY-NOTICES.txt names what a program linked against it carries of others (Qt,
+# the libraries inside it, the MinGW run time), with versions and licence texts
+# (scripts/windows-qt-notices.pl).
+#
+# The folder is named after the Qt version and a key of everything that shapes what it holds (the
+# Debian version of the source, the options below, the toolchain file, the versions of MinGW's
+# compiler and run time, the notices' script), so a change builds anew and an unchanged setup
+# finds its folder and does nothing. It lies in
 # $GRADUNG_WINDOWS_QT if set, else in /opt (as root) or ~/.cache/gradung. Qt is installed into a
 # staging folder first and moved into place only once the install is complete, so an interrupted
 # build never passes for a cache.
@@ -22,6 +27,11 @@ ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" >&2
 
 root=$PWD
 toolchain=$root/cmake/mingw-w64.cmake
+notices=$root/scripts/windows-qt-notices.pl
+# The compiler, and the run time it links into every program: libstdc++ and libgcc, the C run time
+# and winpthreads.
+mingw_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)
 
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -73,6 +83,8 @@ key=$({
     printf '%s\n' "${qt_options[@]}"
     # Its settings, not its comments.
     grep -v '^[[:space:]]*#' "$toolchain"
+    dpkg-query -W -f='${Package} ${Version}\n' "${mingw_packages[@]}"
+    cat "$notices"
 } | sha256sum | cut -c1-12)
 
 if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
@@ -136,16 +148,12 @@ ensure_debian_source
 rm -rf "$prefix".build.*
 work=$(mktemp -d "$prefix.build.XXXXXX")
 log=$root/build/windows-qt.log
+fail_logs+=("$log")
 mkdir -p "$root/build"
 cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "windows-qt: $*; the last lines of $log:" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-}
 
 echo "Building Qt $debian_version for Windows into $prefix (log: $log)" >&2
 : >"$log"
@@ -161,6 +169,9 @@ echo "  configured in $((SECONDS - start)) s; building (about 18 minutes on 2 co
 cmake --build "$work/build" >>"$log" 2>&1 || fail "building Qt failed"
 DESTDIR=$work/stage cmake --install "$work/build" >>"$log" 2>&1 || fail "installing Qt failed"
 [ -f "$work/stage$complete" ] || fail "the install holds no $complete"
+perl "$notices" "$src" "$debian_version" "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)" \
+    "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)" \
+    >"$work/stage$prefix/THIRD-PARTY-NOTICES.txt" 2>>"$log" || fail "writing the third-party notices failed"
 mv "$work/stage$prefix" "$prefix"
 echo "  built and installed in $((SECONDS - start)) s: $(du -sh "$prefix" | cut -f1)" >&2
 echo "$prefix"

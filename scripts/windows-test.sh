@@ -4,10 +4,11 @@
 # none yet (once), and runs them under wine on an X server of its own:
 #   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
 #   2. the core suite;
-#   3. the window suite on Qt's windows platform, and its layout and placement cases once more at
-#      120 dpi;
+#   3. the window suite on Qt's windows platform, its layout and placement cases once more at
+#      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
-#      its window "Lingora" appears at the design's size scaled, answers a click on "Frage" and
+#      its main window appears at the design's size scaled, answers a click on "Frage", opens
+#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
 #      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
 #      whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
@@ -49,6 +50,15 @@ wine_dpi 120
     wine_run 120 "the layout and placement cases at 120 dpi" gradung_gui_tests.exe \
     --gtest_brief=1 --gtest_filter='*Layout*:OnScreen.*')
 
+echo "== The window's frames at 144 and 168 dpi"
+for dpi in 144 168; do
+    wine_dpi "$dpi"
+    (cd "$build/tests/gui" && WINEQT_QPA_PLATFORM=windows \
+        GRADUNG_EXPECTED_PIXEL_RATIO=$(awk "BEGIN { print $dpi / 96 }") \
+        wine_run 120 "the frames at $dpi dpi" gradung_gui_tests.exe --gtest_brief=1 \
+        --gtest_filter='LayoutFrames.*')
+done
+
 # The real program, watched from outside.
 
 # check_window DPI: the window at DPI in the list's folder, at the design's size (889 × 382 at 120
@@ -67,7 +77,7 @@ check_window() {
         "(client area $client_width × $client_height by design)"
     if [ "$width" -lt "$client_width" ] || [ "$width" -gt $((client_width + 16)) ] ||
         [ "$height" -lt $((client_height + 30)) ] || [ "$height" -gt $((client_height + 90)) ]; then
-        wine_fail "at $dpi dpi the window is $width × $height, not the design's size"
+        fail "at $dpi dpi the window is $width × $height, not the design's size"
     fi
     local frame=$(((width - client_width) / 2))
     local x=$((frame + 836 * dpi / 120))
@@ -77,7 +87,7 @@ check_window() {
     # pixels; a busy machine may take a while to draw them.
     local after=$shots/question-$dpi-dpi.png tries=0
     window_shot "$window" "$work/before.png"
-    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || wine_fail "no click"
+    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "no click"
     while :; do
         sleep 0.5
         window_shot "$window" "$after"
@@ -85,10 +95,24 @@ check_window() {
         changed=${changed%%[^0-9]*}
         [ "${changed:-0}" -le 200 ] || break
         tries=$((tries + 1))
-        [ $tries -lt 20 ] || wine_fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
+        [ $tries -lt 20 ] || fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
     done
     echo "A click on 'Frage' changed $changed pixels of the window"
-    program_quit "$window" || wine_fail "at $dpi dpi the program ended with $? after Beenden"
+
+    # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
+    window_keys "$window" ctrl+o
+    local box
+    box=$(window_find "Wortliste .*ffnen" 30)
+    [ -n "$box" ] || fail "at $dpi dpi Strg+O opened no file box 'Wortliste öffnen'"
+    window_shot root "$shots/file-box-$dpi-dpi.png"
+    window_keys "$box" Escape
+    tries=0
+    while [ -n "$(window_find "Wortliste .*ffnen" 1)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the file box open"
+    done
+    echo "Strg+O opened Windows' file box, and Escape closed it"
+    program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 
 echo "== gradung.exe in the word list's folder"
@@ -100,11 +124,12 @@ wine_dpi 96
 mkdir "$work/empty"
 program_start "$work/empty" "$work/missing-list.log" "$program"
 box=$(window_find gradung 60)
-[ -n "$box" ] || wine_fail "no error box 'gradung' without a list within 60 s"
-[ -z "$(window_find Lingora 1)" ] || wine_fail "the window opened before the error box was answered"
+[ -n "$box" ] || fail "no error box 'gradung' without a list within 60 s"
+title=$(product_fact WINDOW_TITLE)
+[ -z "$(window_find "$title" 1)" ] || fail "the window opened before the error box was answered"
 window_shot "$box" "$shots/error-box.png"
 window_keys "$box" Return
-window=$(window_find Lingora 30)
-[ -n "$window" ] || wine_fail "no window 'Lingora' after OK in the error box"
-program_quit "$window" || wine_fail "after the error box the program ended with $? after Beenden"
+window=$(window_find "$title" 30)
+[ -n "$window" ] || fail "no window '$title' after OK in the error box"
+program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
 echo "The error box came, and OK opened the window. Pictures: $shots"

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # What the Windows scripts share: the build against the Qt for Windows, and running the Windows
-# programs under wine: a wine prefix of our own with the faces and settings the tests need, an X
-# server of our own, every wine call bounded by a timeout, and what it takes to look at the
-# program's window from outside. Sourced by scripts/windows-test.sh, scripts/windows-build.sh and
+# programs under wine: a wine prefix of our own with the faces and settings the tests need, on an
+# X server of our own (scripts/x11.sh), every wine call bounded by a timeout, and starting, finding
+# and ending the program. Sourced by scripts/windows-test.sh, scripts/windows-build.sh and
 # scripts/windows-package-test.sh, after scripts/packages.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
 # windows_configure PRESET: configures a CMake preset of the Windows program against the Qt for
 # Windows (built first when the machine has none yet). A build folder made against another Qt is
@@ -33,9 +34,10 @@ windows_googletest() {
     cmake --install "$gtest/build" >/dev/null
 }
 
-# Faces of the same metrics as the ones a Windows desktop has, and the Windows names they stand
-# in for. Wine has none of those, and its fallback for its own UI face (Tahoma) is a serif face in
-# which Qt's line edits draw no text at all.
+# The faces that stand in for a Windows desktop's, and the Windows names they stand in for. Wine
+# has none of those, and its fallback for its own UI face (Tahoma) is a serif face in which Qt's
+# line edits draw no text at all. Liberation Sans and Mono have the metrics of Arial and Courier
+# New; no free face has those of Segoe UI and Consolas, which the program uses on Windows.
 wine_face_files=(/usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf)
 wine_face_replacements='"Segoe UI"="Liberation Sans"
 "Tahoma"="Liberation Sans"
@@ -45,9 +47,10 @@ wine_face_replacements='"Segoe UI"="Liberation Sans"
 
 # wine_session PREFIX: for the rest of the script an X server of our own, the wine prefix PREFIX
 # with its server running, and a scratch folder $wine_work, whose *.log files hold the output of
-# the programs started; all of them are ended or removed when the script exits.
+# the programs started (shown by fail); all of them are ended or removed when the script exits.
 wine_session() {
     wine_work=$(mktemp -d)
+    fail_logs+=("$wine_work")
     trap wine_session_end EXIT
     display_start "$wine_work"
     wine_use_prefix "$1"
@@ -59,26 +62,28 @@ wine_session_end() {
     rm -rf "$wine_work"
 }
 
-# wine_fail MESSAGE: ends the script with MESSAGE and the output of the programs it started.
-wine_fail() {
-    local log
-    echo "$(basename "$0"): $*" >&2
-    for log in "${wine_work:-/nonexistent}"/*.log; do
-        [ -s "$log" ] && sed "s|^|  $(basename "$log" .log): |" "$log" >&2
-    done
-    exit 1
-}
-
 # wine_use_prefix FOLDER: the wine prefix of all following calls, set up on first use (about
-# 10 s and 0.7 GB). Programs see the Linux root as drive Z:.
+# 10 s and 0.7 GB). Programs see the Linux root as drive Z:. Wine's menu builder is off from the
+# start: it would put a desktop entry and a menu file for each Start-menu entry, the prefix's own
+# and the installer's, into the host's ~/.local/share/applications and ~/.config/menus. Neither
+# .NET nor Internet Explorer is wanted either (wine would offer to install them).
 wine_use_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "Setting up the wine prefix $WINEPREFIX"
         timeout 300 wineboot --init >/dev/null 2>&1 || true
         timeout 300 wineserver --wait || true
-        [ -f "$WINEPREFIX/system.reg" ] || wine_fail "wineboot could not set up $WINEPREFIX"
+        [ -f "$WINEPREFIX/system.reg" ] || fail "wineboot could not set up $WINEPREFIX"
     fi
+    # Wine links the user's Desktop, Documents and the like to the host's home; the prefix gets
+    # folders of its own, so that what a program or an installer puts there stays in the prefix.
+    local folder
+    for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then
+            rm "$folder"
+            mkdir "$folder"
+        fi
+    done
 }
 
 # wine_start: keeps the wine server of the prefix running across the following calls and warms it
@@ -89,7 +94,7 @@ wine_start() {
     # A server that a run broken off left behind would keep the old display.
     timeout 60 wineserver -k 2>/dev/null || true
     wineserver -p
-    timeout 120 wine cmd /c exit 0 >/dev/null 2>&1 || wine_fail "wine's warm-up call did not end within 120 s"
+    timeout 120 wine cmd /c exit 0 >/dev/null 2>&1 || fail "wine's warm-up call did not end within 120 s"
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
     mkdir -p "$fonts"
     cp -u "${wine_face_files[@]}" "$fonts/"
@@ -114,7 +119,7 @@ wine_registry() {
     printf 'REGEDIT4\n\n%s\n' "$1" >"$file"
     timeout 60 wine regedit /S "$(wine_path "$file")" >/dev/null 2>&1 || {
         rm -f "$file"
-        wine_fail "regedit could not enter $1"
+        fail "regedit could not enter $1"
     }
     rm -f "$file"
 }
@@ -155,61 +160,6 @@ wine_run() {
     return $status
 }
 
-# display_start FOLDER: an X server of our own for the following calls (xvfb-run picks a free
-# display and an auth cookie); display_stop ends it. -noreset keeps it as it is when its last
-# client leaves.
-display_start() {
-    local info=$1/display
-    rm -f "$info"
-    xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
-        sh -c 'echo "$$ $DISPLAY $XAUTHORITY" >"$1.new" && mv "$1.new" "$1" && exec sleep 86400' \
-        sh "$info" >/dev/null 2>&1 &
-    display_runner=$!
-    local tries=0
-    until [ -s "$info" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 300 ] || wine_fail "Xvfb did not start within 30 s"
-        sleep 0.1
-    done
-    read -r display_holder DISPLAY XAUTHORITY <"$info"
-    export DISPLAY XAUTHORITY
-}
-display_stop() {
-    if [ -n "${display_runner:-}" ]; then
-        # xvfb-run ends its server once its command, the holder, has gone.
-        kill "$display_holder" 2>/dev/null || true
-        wait "$display_runner" 2>/dev/null || true
-    fi
-    display_holder='' display_runner=''
-}
-
-# window_find NAME SECONDS: the X window id of the visible window named exactly NAME, waiting up
-# to SECONDS for it; nothing when there is none.
-window_find() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
-
-# window_size WINDOW: the window's width and height (its frame included), as "WIDTH HEIGHT".
-window_size() {
-    timeout 10 xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' '
-}
-
-# window_shot WINDOW FILE: a picture of the window (or of the whole screen: root).
-window_shot() {
-    timeout 20 import -window "$1" "$2" 2>/dev/null || wine_fail "no picture of window $1"
-}
-
-# window_keys WINDOW KEY...: gives the window the keyboard and types the keys, one after another.
-window_keys() {
-    local window=$1 key
-    shift
-    timeout 10 xdotool windowfocus "$window" 2>/dev/null || wine_fail "window $window takes no focus"
-    for key in "$@"; do
-        sleep 0.2
-        timeout 10 xdotool key "$key" || wine_fail "could not type $key"
-    done
-}
-
 # program_start FOLDER LOG COMMAND...: starts the Windows program COMMAND in FOLDER, in the
 # background, and writes its output to LOG; program_pid is its process. It is ended after 120 s
 # at the latest.
@@ -218,15 +168,6 @@ program_start() {
     shift 2
     (cd "$folder" && wine_run 120 "$*" "$@") >"$log" 2>&1 &
     program_pid=$!
-}
-
-# program_window WHAT: program_window is the window "Lingora" of the program just started, waited
-# for up to 60 s, with no error box beside it; WHAT names the start in a failure.
-program_window() {
-    program_window=$(window_find Lingora 60)
-    [ -n "$program_window" ] || wine_fail "$1: no window 'Lingora' within 60 s"
-    sleep 1
-    [ -z "$(window_find gradung 1)" ] || wine_fail "$1: an error box beside the window"
 }
 
 # program_quit WINDOW: chooses "Datei", "Beenden" in the program's window with the keyboard, waits

@@ -1,6 +1,8 @@
 #include "boxes.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -65,6 +67,24 @@ QString Shortened(const QString& message, const QFontMetrics& metrics, int wides
     return lines.join(u'\n');
 }
 
+// A path as Qt names it and back, without a detour through UTF-8, which a Windows path need not
+// be, nor a Linux one.
+QString QtPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+std::filesystem::path FromQtPath(const QString& path) {
+#ifdef _WIN32
+    return path.toStdWString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
 } // namespace
 
 void ShowErrorBox(const std::string& message) {
@@ -114,6 +134,26 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
     if (box.exec() != QDialog::Accepted)
         return defaultText;
     return box.textValue().toStdString();
+}
+
+std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
+                                                 const std::filesystem::path& folder,
+                                                 const std::string& filters) {
+    QFileDialog box(QApplication::activeWindow(), QString::fromStdString(caption), QtPath(folder),
+                    QString::fromStdString(filters));
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFile);
+    // A native box speaks the system's language; Qt's own would speak English, and shows the
+    // names alone, without the English heads of its detail view's columns.
+    box.setViewMode(QFileDialog::List);
+    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    box.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    box.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+    box.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQtPath(box.selectedFiles().constFirst());
 }
 
 } // namespace gradung

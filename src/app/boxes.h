@@ -1,10 +1,12 @@
 // The boxes the program shows: the standard error box for an error that escapes an event handler
-// (and the guard that runs handlers into it), and the modal message and input boxes the handlers
-// use.
+// (and the guard that runs handlers into it), and the modal message, input and file boxes the
+// handlers use.
 #pragma once
 
 #include <QMessageBox>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace gradung {
@@ -25,5 +27,12 @@ QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::st
 // A modal one-line input box: the edited text after OK, the prefilled text after Cancel or close.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
+
+// A modal box for choosing a file to open: the platform's own where it has one (Windows' always),
+// else Qt's, whose texts are German. It starts in folder and offers the files that filters name
+// (Qt's form: "Textdateien (*.txt);;Alle Dateien (*)"). The file chosen, or none after Cancel.
+std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
+                                                 const std::filesystem::path& folder,
+                                                 const std::string& filters);
 
 } // namespace gradung

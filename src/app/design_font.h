@@ -1,8 +1,11 @@
-// The design font and label fitting: the application takes the window's font, and a label whose
-// text the face makes wider than the layout drew it shrinks until it fits.
+// The design font and fitting text: the application takes the window's font, and a label or a
+// field whose text the face makes wider than the layout drew it shrinks until it fits.
 #pragma once
 
+#include <QStringList>
+
 class QLabel;
+class QLineEdit;
 
 namespace gradung {
 
@@ -23,5 +26,10 @@ void UseDesignFont();
 // shrinks until the text fits. A face of the design's metrics leaves the label as it is. Call
 // after ScaleFromDesign, before the label takes the size of its text.
 void FitToDesignWidth(QLabel* label);
+
+// Gives a read-only field the font it inherits, or where the widest of texts would not fit in it
+// whole (a field scrolls a longer text to its end and hides its start), a font smaller by the
+// steps of FitToDesignWidth until it does.
+void FitTextsToField(QLineEdit* field, const QStringList& texts);
 
 } // namespace gradung

@@ -3,19 +3,19 @@
 #include "boxes.h"
 #include "design_font.h"
 #include "design_scale.h"
+#include "gradung_product.h"
 #include "install_folder.h"
 #include "placement.h"
 #include "platform/runtime.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <system_error>
 #include <utility>
-
-#ifndef GRADUNG_VERSION
-#error "GRADUNG_VERSION comes from the build (the project version)"
-#endif
 
 namespace gradung {
 
@@ -23,7 +23,9 @@ namespace {
 
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-const std::string kQuizCaption = "Gradung der Adjektive";
+const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
+const std::string kOpenListHint = "Mit „Datei › Wortliste öffnen …“ (Strg+O) lässt sich eine "
+                                  "Wortliste öffnen.";
 
 // Fewer than ten questions make no test worth a score: each answer would move the rate by more
 // than ten points. A repeat of one's mistakes may be shorter; it is no setting.
@@ -52,12 +54,15 @@ void SetColor(QLineEdit* edit, bool red) {
     }
 }
 
-// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo.
+// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo. A text
+// longer than the box shows from its start, where a list's notice has its counts and an
+// explanation its rule; the scroll bar says that there is more.
 void AddLines(QPlainTextEdit* memo, const std::string& text) {
     QString lines = ToQt(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     memo->appendPlainText(lines);
+    memo->moveCursor(QTextCursor::Start);
 }
 
 } // namespace
@@ -76,6 +81,7 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     PlaceOnScreen(this);
 
     Bind(mFileNew, &TfGradung::mFileNewClick);
+    Bind(mFileOpen, &TfGradung::mFileOpenClick);
     Bind(mFileRepeat, &TfGradung::mFileRepeatClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
     Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
@@ -83,8 +89,10 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mSettingsType2, &TfGradung::mSettingsType2Click);
     Bind(mSettingsType3, &TfGradung::mSettingsType3Click);
     Bind(mSettingsSup, &TfGradung::mSettingsSupClick);
+    Bind(mSettingsCases, &TfGradung::mSettingsCasesClick);
     Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
     Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
+    questionClicks = new TDoubleClickGuard(btQuestion);
     connect(btQuestion, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { btQuestionClick(btQuestion); }); });
     connect(edComp, &QLineEdit::returnPressed, this, [this] { AnswerReturnPressed(edComp); });
@@ -105,6 +113,10 @@ void TfGradung::SetupControls() {
                           QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
     gridFont.setStyleHint(QFont::Monospace);
     sgEval->setFont(gridFont);
+
+    // The first question is a Return away: the window opens with the button in focus, not with
+    // the first control of its focus chain, which is the explanation box.
+    btQuestion->setFocus();
 }
 
 void TfGradung::Bind(QAction* item, Handler handler) {
@@ -117,28 +129,35 @@ void TfGradung::Bind(QAction* item, Handler handler) {
 }
 
 void TfGradung::FormCreate(QObject* /*Sender*/) {
-    aAdjectives.clear();
-    const std::filesystem::path list = FindAdjectives(shippedListFolder);
-    TListReport report;
-    report.SetEncoding(ReadAdjectives(
-        aAdjectives, list, [&report](const TLineFinding& finding) { report.Add(finding); }));
-    aAsked.assign(aAdjectives.size(), false);
-
+    // The defaults and the seed before the list, which may be missing: a list opened after such a
+    // start begins its test with the settings the menu shows.
     iQuestionsTemp = 20;
     iTypeTemp = FormsAsked::Both;
     bArticleTemp = false;
+    bCasesTemp = false;
     bExistsTemp = false;
 
     random.Seed(TickCount());
 
+    aAdjectives.clear();
+    const std::filesystem::path list = FindAdjectives(shippedListFolder);
+    UseList(list, ReadReportedAdjectives(aAdjectives, list), false);
+}
+
+// Makes the entries just read into aAdjectives from file the list in use and starts a new test
+// on it; the explanation box tells what report has to tell, withContents which list it is and
+// how many words it holds.
+void TfGradung::UseList(const std::filesystem::path& file, const TListReport& report,
+                        bool withContents) {
+    aAsked.assign(aAdjectives.size(), false);
+    listFile = file;
+
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
-    if (!report.Empty()) {
-        AddLines(edDetails, report.Message(PathText(list)));
-        // Should a long path push the text past the box's end, the counts at its start stay in
-        // view.
-        edDetails->moveCursor(QTextCursor::Start);
+    const std::string notice = report.Message(PathText(file), withContents);
+    if (!notice.empty()) {
+        AddLines(edDetails, notice);
     }
 }
 
@@ -146,9 +165,47 @@ void TfGradung::mFileNewClick(QObject* /*Sender*/) {
     iQuestions = iQuestionsTemp;
     iType = iTypeTemp;
     bArticle = bArticleTemp;
+    bCases = bCasesTemp;
     bExists = bExistsTemp;
     aRepeat.clear();
     StartTest();
+}
+
+// A list the learner chooses replaces the one in use for the rest of the run; nothing of it is
+// kept for the next start. One that cannot be used is told in a box, and the test goes on.
+void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
+    const std::optional<std::filesystem::path> file =
+        OpenFileBox("Wortliste öffnen", ListFolder(), "Textdateien (*.txt);;Alle Dateien (*)");
+    if (!file)
+        return;
+    TAdjectives list;
+    std::string failure;
+    TListReport report;
+    try {
+        report = ReadReportedAdjectives(list, *file);
+    } catch (const EInOutError& error) {
+        failure = ReadFailureText(*file, error);
+    }
+    if (failure.empty() && !report.AnyAskable())
+        failure = report.Message(PathText(*file));
+    if (!failure.empty()) {
+        MessageDlg(kQuizCaption, failure, QMessageBox::Warning);
+        return;
+    }
+    aAdjectives = std::move(list);
+    UseList(*file, report, true);
+    // Where the answer fields had it, the keyboard would land in a test not yet asked.
+    btQuestion->setFocus();
+}
+
+// Where the file box starts: the folder of the list in use, or else the one the program was
+// started in.
+std::filesystem::path TfGradung::ListFolder() const {
+    std::error_code error;
+    if (listFile.empty())
+        return std::filesystem::current_path(error);
+    const std::filesystem::path list = std::filesystem::absolute(listFile, error);
+    return error ? std::filesystem::path() : list.parent_path();
 }
 
 // A test of the questions answered wrongly in the test on the window, each once, in random order,
@@ -168,8 +225,12 @@ int32_t TfGradung::QuestionsInTest() const {
 
 // Puts the window into its state before the first question of a test with the running settings.
 void TfGradung::StartTest() {
-    laArticle->setVisible(bArticle);
-    edArticle->setVisible(bArticle);
+    laArticle->setVisible(AsksWithArticle());
+    edArticle->setVisible(AsksWithArticle());
+    QStringList agreements;
+    for (const std::string& text : AgreementTexts(bCases))
+        agreements << ToQt(text);
+    FitTextsToField(edArticle, agreements);
 
     iQuestion = 0;
     iCorrect = 0;
@@ -239,13 +300,19 @@ void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
     bArticleTemp = mSettingsSup->isChecked();
 }
 
+void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
+    mSettingsCases->setChecked(!mSettingsCases->isChecked());
+    bCasesTemp = mSettingsCases->isChecked();
+}
+
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
     mSettingsExists->setChecked(!mSettingsExists->isChecked());
     bExistsTemp = mSettingsExists->isChecked();
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"", "Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_VERSION,
+    MessageDlg("Über \"Gradung\"",
+               GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION,
                QMessageBox::Information);
 }
 
@@ -272,9 +339,8 @@ void TfGradung::AskQuestion() {
     // mark as it stands now: see AnyQuestionLeft.
     const bool onlyComparable = mSettingsExists->isChecked();
     const bool repeating = !aRepeat.empty();
-    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable)) {
-        MessageDlg(kQuizCaption, "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.",
-                   QMessageBox::Information);
+    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable, bCases)) {
+        MessageDlg(kQuizCaption, NoQuestionText(), QMessageBox::Information);
         EndTest();
         return;
     }
@@ -283,10 +349,13 @@ void TfGradung::AskQuestion() {
     SetCaption(laQuestion,
                ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
 
-    const TAgreement agreement = DrawAgreement(random, bArticle);
+    // A repeat in every case asks each word in the case, gender and number it was answered wrongly
+    // in; the superlative alone with the article draws its gender and number anew.
+    agreement = repeating && bCases ? aRepeat[iQuestion - 1].agreement
+                                    : DrawAgreement(random, bArticle, bCases);
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    if (bArticle)
+    if (AsksWithArticle())
         edArticle->setText(ToQt(AgreementText(agreement)));
 
     if (repeating) {
@@ -296,8 +365,8 @@ void TfGradung::AskQuestion() {
         iEndingKind = again.endingKind;
         sEnding = again.ending;
     } else {
-        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, iRule, iAdjective,
-                     iEndingKind, sEnding);
+        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, bCases, iRule,
+                     iAdjective, iEndingKind, sEnding);
     }
     const TAdjective& entry = aAdjectives[iAdjective];
     aAsked[iAdjective] = true;
@@ -313,19 +382,35 @@ void TfGradung::AskQuestion() {
     else
         edComp->setFocus();
     btQuestion->setText(ToQt(kCaptionAnswer));
+    questionClicks->Start();
+}
+
+// Why no question can be drawn: there is no list, the list holds no word to ask, or none of its
+// words that the settings let in is left in this test.
+std::string TfGradung::NoQuestionText() const {
+    if (listFile.empty())
+        return "Es ist keine Wortliste geladen. " + kOpenListHint;
+    const uint64_t askable = AskableEntries(aAdjectives);
+    if (askable == 0)
+        return ContentsText(PathText(listFile), aAdjectives.size(), askable) + " " + kOpenListHint;
+    return "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.";
 }
 
 void TfGradung::EvaluateAnswer() {
+    questionClicks->Stop();
     const TVerdict verdict =
         JudgeAnswer(iType, edComp->text().toStdString(), edSup->text().toStdString(), sComparative,
                     sSuperlative, sComparative2, sSuperlative2);
     SetColor(edComp, verdict.comparativeWrong);
     SetColor(edSup, verdict.superlativeWrong);
     edEval->setText(ToQt(verdict.text));
+    if (!verdict.note.empty())
+        AddLines(edDetails, verdict.note);
     if (verdict.Right()) {
         ++iCorrect;
     } else {
-        aMistakes.push_back({iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms});
+        aMistakes.push_back(
+            {iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms, agreement});
         mFileRepeat->setEnabled(true);
     }
 

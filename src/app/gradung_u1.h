@@ -2,6 +2,7 @@
 // read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
 #pragma once
 
+#include "double_click_guard.h"
 #include "list/adjectives.h"
 #include "platform/random.h"
 #include "quiz/quiz.h"
@@ -29,6 +30,7 @@ public:
 private:
     void FormCreate(QObject* Sender);
     void mFileNewClick(QObject* Sender);
+    void mFileOpenClick(QObject* Sender);
     void mFileRepeatClick(QObject* Sender);
     void mFileExitClick(QObject* Sender);
     void mSettingsQuestionsClick(QObject* Sender);
@@ -36,6 +38,7 @@ private:
     void mSettingsType2Click(QObject* Sender);
     void mSettingsType3Click(QObject* Sender);
     void mSettingsSupClick(QObject* Sender);
+    void mSettingsCasesClick(QObject* Sender);
     void mSettingsExistsClick(QObject* Sender);
     void mHelpAboutClick(QObject* Sender);
     void btQuestionClick(QObject* Sender);
@@ -43,10 +46,15 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
+    void UseList(const std::filesystem::path& file, const TListReport& report, bool withContents);
+    std::filesystem::path ListFolder() const;
+    std::string NoQuestionText() const;
     int32_t QuestionsInTest() const;
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(int32_t type);
+    // In every case both forms take the article, whether the superlative alone is set to or not.
+    bool AsksWithArticle() const { return bArticle || bCases; }
     void AskQuestion();
     void EvaluateAnswer();
     void EndTest();
@@ -67,18 +75,26 @@ private:
     std::string sExplanation;
     bool bArticleTemp = false;
     bool bArticle = false;
+    bool bCasesTemp = false; // both forms with the article in every case
+    bool bCases = false;
     bool bExistsTemp = false;
     bool bExists = false;
     TAdjectives aAdjectives;
     std::vector<bool> aAsked;
 
-    // The ending kind and ending of the current question's entry, the questions of the test on
-    // the window answered wrongly, and the questions of a repeat test in the order it asks them
-    // (empty in an ordinary test).
+    // The ending kind and ending of the current question's entry and what its forms agree with,
+    // the questions of the test on the window answered wrongly, and the questions of a repeat test
+    // in the order it asks them (empty in an ordinary test).
     int32_t iEndingKind = 0;
     std::string sEnding;
+    TAgreement agreement;
     std::vector<TMistake> aMistakes;
     std::vector<TMistake> aRepeat;
+
+    // The list in use, as it was found at start or chosen (empty while there is none), and the
+    // pause after "Frage" that keeps a double click from answering at once.
+    std::filesystem::path listFile;
+    TDoubleClickGuard* questionClicks = nullptr;
 
     TRandom random;
     std::filesystem::path shippedListFolder;

@@ -2,10 +2,12 @@
 #include "design_font.h"
 #include "gradung_u1.h"
 #include "icon_files.h"
+#include "key_names.h"
 #include "placement.h"
+#include "whole_frames.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
 #include <map>
@@ -13,13 +15,19 @@
 
 namespace {
 
-// The application icon from the sizes the resources carry; without any the icon stays empty.
+// The application icon from the images the resources carry, mainicon_<edge>.png each; without any
+// the icon stays empty.
 QIcon ApplicationIcon() {
+    const QString prefix = QStringLiteral("mainicon_");
+    const QString suffix = QStringLiteral(".png");
+    const QDir icons(QStringLiteral(":/icons"));
     std::map<int, QString> files;
-    for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
-        const QString path = QStringLiteral(":/icons/mainicon_%1.png").arg(size);
-        if (QFile::exists(path))
-            files.emplace(size, path);
+    for (const QString& name : icons.entryList({prefix + u'*' + suffix}, QDir::Files)) {
+        bool isEdge = false;
+        const int edge =
+            name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isEdge);
+        if (isEdge)
+            files.emplace(edge, icons.filePath(name));
     }
     return QIcon(new gradung::TIconFiles(std::move(files)));
 }
@@ -29,6 +37,8 @@ QIcon ApplicationIcon() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     gradung::UseDesignFont();
+    gradung::UseWholeFrames();
+    gradung::UseGermanKeyNames();
     // A window decodes every image of its icon for the window system when it is shown with it,
     // which would hold up the first window; so the icon comes once the event loop runs, after the
     // main window (or the error box, when the word list cannot be read) is on the screen.

@@ -172,15 +172,6 @@ TScan Scan(TInputFile& input, std::vector<char>& buffer) {
     return {count.Entries(), guess.Encoding()};
 }
 
-// n with a dot between groups of three digits, as German writes large numbers: 536.870.912.
-std::string GroupedDigits(uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<size_t>(at), 1, '.');
-    }
-    return digits;
-}
-
 // An amount of bytes as German writes it: "60 Bytes", or with one decimal in the largest unit
 // that leaves at least 1, "1,5 kB", "659,0 MB", "32,2 GB".
 std::string SizeText(uint64_t bytes) {
@@ -431,6 +422,21 @@ TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
     parser.Finish();
     input.Close();
     return scan.encoding;
+}
+
+uint64_t AskableEntries(const TAdjectives& list) {
+    return static_cast<uint64_t>(
+        std::count_if(list.begin(), list.end(), [](const TAdjective& entry) {
+            return IsAskableWord(entry.Positive) && IsClassCode(entry.Code);
+        }));
+}
+
+TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file) {
+    TListReport report;
+    report.SetEncoding(ReadAdjectives(
+        list, file, [&report](const TLineFinding& finding) { report.Add(finding); }));
+    report.SetEntries(list.size());
+    return report;
 }
 
 namespace {

@@ -5,11 +5,13 @@
 
 #include "platform/compose.h"
 #include "platform/encoding.h"
+#include "platform/runtime.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -129,9 +131,19 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = "adje
 TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
                          const TFindingSink& onFinding, uint64_t memoryBudget = ListMemoryBudget());
 
-// What the user is told after loading: that the file was converted from another encoding, how
-// many lines are never asked and how many look wrong but are asked, each with the first few line
-// numbers and reasons. Keeps only those few.
+// How many entries of list can ever be asked: those with a word a learner can be asked
+// (IsAskableWord) and a class code.
+uint64_t AskableEntries(const TAdjectives& list);
+
+// What a list named fileName holds, in a German sentence: "Die Wortliste … ist geladen: 57
+// Wörter." where askable of its entries can be asked, else that it holds no word (that can be
+// asked, where it has entries at all).
+std::string ContentsText(const std::string& fileName, uint64_t entries, uint64_t askable);
+
+// What the user is told after loading: which list it is and how many words it holds, where asked
+// for or where it holds none that can be asked; that the file was converted from another
+// encoding; how many lines are never asked and how many look wrong but are asked, each with the
+// first few line numbers and reasons. Keeps only those few.
 class TListReport {
 public:
     // The encoding the file was read in.
@@ -139,24 +151,46 @@ public:
 
     void Add(const TLineFinding& finding);
 
-    // Whether there is nothing to tell: a UTF-8 file without a finding.
+    // The number of entries of the list read; those without a finding that is NeverAsked can be
+    // asked.
+    void SetEntries(uint64_t entries) { entries_ = entries; }
+
+    // Whether the list holds a word that can be asked; true until SetEntries says otherwise.
+    bool AnyAskable() const { return !entries_ || Askable() > 0; }
+
+    // Whether there is nothing to tell unasked: a UTF-8 file without a finding, with a word to
+    // ask.
     bool Empty() const {
-        return encoding_ == TEncoding::UTF8 && neverAsked_.count == 0 && askedAnyway_.count == 0;
+        return encoding_ == TEncoding::UTF8 && neverAsked_.count == 0 && askedAnyway_.count == 0 &&
+               AnyAskable();
     }
 
-    // The German text for the explanation box, naming the file as fileName; empty when the list
-    // had no finding.
-    std::string Message(const std::string& fileName) const;
+    // The German text for the explanation box, naming the file as fileName; withContents (or
+    // where no word can be asked) it begins with ContentsText, once SetEntries has told the
+    // entries. Empty where there is nothing to tell.
+    std::string Message(const std::string& fileName, bool withContents = false) const;
 
 private:
     struct TGroup {
         uint64_t count = 0;
         std::vector<TLineFinding> first;
     };
+    uint64_t Askable() const { return *entries_ - neverAsked_.count; }
+
     TEncoding encoding_ = TEncoding::UTF8;
     TGroup neverAsked_;
     TGroup askedAnyway_;
+    std::optional<uint64_t> entries_;
 };
+
+// Reads file into list as ReadAdjectives does, with every line checked, and returns the report
+// on it with the number of its entries. The one way the window reads a list, at start and when one
+// is opened.
+TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file);
+
+// Why the word list file cannot be used, in a German sentence that names it, for error, which
+// reading it raised: "Die Wortliste … kann nicht gelesen werden: die Datei wurde nicht gefunden."
+std::string ReadFailureText(const std::filesystem::path& file, const EInOutError& error);
 
 // The word list to read: adjektive.txt in the current directory, or else the one in
 // shippedFolder, where the installation puts it. A name that is there at all, even a folder or a

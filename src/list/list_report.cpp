@@ -1,6 +1,8 @@
-// The German text that tells the user what the loader made of a word list's encoding and found
-// wrong with its lines.
+// The German texts that tell the user what a word list holds, what the loader made of its
+// encoding and found wrong with its lines, and why it cannot be used.
 #include "list/adjectives.h"
+#include "platform/file.h"
+#include "platform/runtime.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -122,7 +124,17 @@ void TListReport::Add(const TLineFinding& finding) {
     }
 }
 
-std::string TListReport::Message(const std::string& fileName) const {
+std::string ContentsText(const std::string& fileName, uint64_t entries, uint64_t askable) {
+    const std::string list = "Die Wortliste " + fileName;
+    if (askable > 0) {
+        return list + " ist geladen: " + GroupedDigits(askable) +
+               (askable == 1 ? " Wort." : " Wörter.");
+    }
+    return list + (entries == 0 ? " enthält kein Wort."
+                                : " enthält kein Wort, das abgefragt werden kann.");
+}
+
+std::string TListReport::Message(const std::string& fileName, bool withContents) const {
     // The first sentence names the file; those after it need not.
     std::string text;
     const auto sentence = [&text](const std::string& words) {
@@ -130,9 +142,14 @@ std::string TListReport::Message(const std::string& fileName) const {
     };
     const auto of = [&text, &fileName] { return text.empty() ? " von " + fileName : ""; };
     const auto one = [](const TGroup& group) { return group.count == 1; };
+    // A list without a word to ask says so first, unasked: the lines after it tell why.
+    if (entries_ && (withContents || !AnyAskable())) {
+        sentence(ContentsText(fileName, *entries_, Askable()));
+    }
     if (encoding_ != TEncoding::UTF8) {
-        sentence(fileName + " ist nicht in UTF-8 gespeichert, sondern als " +
-                 EncodingName(encoding_) + "; sie wurde umgewandelt.");
+        sentence((text.empty() ? fileName : "Sie") +
+                 " ist nicht in UTF-8 gespeichert, sondern als " + EncodingName(encoding_) +
+                 "; sie wurde umgewandelt.");
     }
     if (neverAsked_.count > 0) {
         sentence(Lines(neverAsked_.count) + of() + (one(neverAsked_) ? " wird" : " werden") +
@@ -145,6 +162,14 @@ std::string TListReport::Message(const std::string& fileName) const {
                  Items(askedAnyway_.first, askedAnyway_.count) + ".");
     }
     return text;
+}
+
+std::string ReadFailureText(const std::filesystem::path& file, const EInOutError& error) {
+    if (const auto* fileError = dynamic_cast<const EFileError*>(&error)) {
+        return "Die Wortliste " + PathText(file) +
+               " kann nicht gelesen werden: " + fileError->Reason() + ".";
+    }
+    return error.what(); // the loader's own sentence, which names the file
 }
 
 } // namespace gradung

@@ -18,24 +18,39 @@ namespace gradung {
 
 namespace {
 
-const char* const kReadError = "Disk read error";
-const char* const kNotAFile = "Not a regular file";
+// The failures the program tells apart, each with the run time's message and its German words.
+struct TFault {
+    const char* message;
+    const char* reason;
+};
+constexpr TFault kNotFound{"File not found", "die Datei wurde nicht gefunden"};
+constexpr TFault kPathNotFound{"Path not found", "der Ordner wurde nicht gefunden"};
+constexpr TFault kAccessDenied{"Access denied", "der Zugriff wurde verweigert"};
+constexpr TFault kTooManyOpen{"Too many open files", "zu viele Dateien sind geöffnet"};
+constexpr TFault kNotAFile{"Not a regular file", "sie ist keine gewöhnliche Datei"};
+constexpr TFault kReadError{"Disk read error", "beim Lesen ist ein Fehler aufgetreten"};
+
+[[noreturn]] void Throw(const TFault& fault) {
+    throw EFileError(fault.message, fault.reason);
+}
 
 [[noreturn]] void ThrowOpenError(int error) {
     switch (error) {
     case ENOENT:
-        throw EInOutError("File not found");
+        Throw(kNotFound);
     case ENOTDIR:
-        throw EInOutError("Path not found");
+        Throw(kPathNotFound);
     case EACCES:
     case EPERM:
     case EISDIR:
-        throw EInOutError("Access denied");
+        Throw(kAccessDenied);
     case EMFILE:
     case ENFILE:
-        throw EInOutError("Too many open files");
-    default:
-        throw EInOutError(std::generic_category().message(error));
+        Throw(kTooManyOpen);
+    default: {
+        const std::string message = std::generic_category().message(error);
+        throw EFileError(message, "das System meldet „" + message + "“");
+    }
     }
 }
 
@@ -64,7 +79,7 @@ TInputFile::TInputFile(const std::filesystem::path& file) {
         if (directory) {
             ThrowOpenError(EISDIR);
         }
-        throw EInOutError(kNotAFile);
+        Throw(kNotAFile);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file_ = fdopen(fd, "rb");
@@ -85,7 +100,7 @@ TInputFile::~TInputFile() {
 size_t TInputFile::Read(char* buffer, size_t size) {
     const size_t got = std::fread(buffer, 1, size, file_);
     if (got < size && std::ferror(file_) != 0) {
-        throw EInOutError(kReadError);
+        Throw(kReadError);
     }
     return got;
 }
@@ -102,7 +117,7 @@ void TInputFile::Close() {
     std::FILE* const file = file_;
     file_ = nullptr;
     if (file != nullptr && std::fclose(file) != 0) {
-        throw EInOutError(kReadError);
+        Throw(kReadError);
     }
 }
 

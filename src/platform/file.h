@@ -1,13 +1,29 @@
 // Files through the system's own calls: one opened for reading only, read in blocks, whose
-// failures raise EInOutError with the run time's messages ("File not found", "Access denied",
+// failures raise EFileError with the run time's messages ("File not found", "Access denied",
 // "Disk read error", ...), and whether a name is there at all.
 #pragma once
+
+#include "platform/runtime.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 namespace gradung {
+
+// A file could not be opened or read: what() is the run time's message, Reason() says the same
+// in German, as the end of a sentence that names the file ("die Datei wurde nicht gefunden").
+class EFileError : public EInOutError {
+public:
+    EFileError(const std::string& message, std::string reason)
+        : EInOutError(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
 
 class TInputFile {
 public:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace gradung {
@@ -11,6 +12,14 @@ std::string IntToStr(int32_t value) {
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)ec; // cannot fail: the buffer holds every 32-bit value
     return std::string(buffer, end);
+}
+
+std::string GroupedDigits(uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), 1, '.');
+    }
+    return digits;
 }
 
 int32_t StrToInt(const std::string& text) {

@@ -29,6 +29,10 @@ public:
 // The value in decimal, with a minus sign when negative and no digit grouping.
 std::string IntToStr(int32_t value);
 
+// The value with a dot between groups of three digits, as German writes large numbers:
+// 536.870.912.
+std::string GroupedDigits(uint64_t value);
+
 // An optional sign followed by one or more decimal digits, nothing else, within the 32-bit signed
 // range. Anything else throws EConvertError.
 int32_t StrToInt(const std::string& text);

@@ -9,32 +9,61 @@ namespace gradung {
 
 namespace {
 
-struct GenderForms {
-    std::string_view shown;   // in the article field
-    std::string_view article; // of the singular
-};
-constexpr std::array<GenderForms, Gender::Count> Genders{
-    {{"männlich", "der"}, {"weiblich", "die"}, {"sächlich", "das"}}};
+// As the article field shows them.
+constexpr std::array<std::string_view, Gender::Count> GendersShown{"männlich", "weiblich",
+                                                                   "sächlich"};
+constexpr std::array<std::string_view, GrammaticalCase::Count> CasesShown{"Nom.", "Akk.", "Dat.",
+                                                                          "Gen."};
 
-// A line of its own, begun with CR LF, the line break of the Windows desktop the program was made
-// for. The explanation box starts a line at CR LF, CR or LF alike, so the CR changes nothing on
-// screen: it is no stray byte, and the explanation is compared as it is, CR and all.
 constexpr std::string_view ColloquialSentence =
-    "\r\nAußer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
+    "Außer in der Umgangssprache ist dieses Adjektiv nicht steigerbar.";
 // Where the builder gave two forms, its explanation speaks of both, but a colloquial word keeps
 // only the first, the usual one: the second slots now stand for the empty answer.
 constexpr std::string_view ColloquialFirstFormOnly =
     " Hier gilt nur die übliche der beiden Formen.";
 
+// A sentence on a line of its own, begun with CR LF, the line break of the Windows desktop the
+// program was made for. The explanation box starts a line at CR LF, CR or LF alike, so the CR
+// changes nothing on screen: it is no stray byte, and the explanation is compared as it is, CR
+// and all.
+void AddLine(std::string& explanation, std::string_view sentence) {
+    explanation += "\r\n";
+    explanation += sentence;
+}
+
+// The superlative alone takes the article of the nominative.
 std::string ArticleOf(const TAgreement& agreement) {
-    return agreement.plural ? kPluralMarker : std::string(Genders[agreement.gender].article);
+    return agreement.plural
+               ? kPluralMarker
+               : std::string(DefiniteArticle(GrammaticalCase::Nominative, agreement.gender, false));
 }
 
 } // namespace
 
 std::string AgreementText(const TAgreement& agreement) {
-    return std::string(Genders[agreement.gender].shown) +
+    std::string text;
+    if (agreement.grammaticalCase) {
+        text = std::string(CasesShown[*agreement.grammaticalCase]) + ", ";
+    }
+    return text + std::string(GendersShown[agreement.gender]) +
            (agreement.plural ? ", Mehrzahl" : ", Einzahl");
+}
+
+std::vector<std::string> AgreementTexts(bool withCase) {
+    std::vector<std::string> texts;
+    const int32_t cases = withCase ? GrammaticalCase::Count : 1;
+    for (int32_t grammaticalCase = 0; grammaticalCase < cases; ++grammaticalCase) {
+        for (int32_t gender = 0; gender < Gender::Count; ++gender) {
+            for (const bool plural : {false, true}) {
+                TAgreement agreement{gender, plural};
+                if (withCase) {
+                    agreement.grammaticalCase = grammaticalCase;
+                }
+                texts.push_back(AgreementText(agreement));
+            }
+        }
+    }
+    return texts;
 }
 
 void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKind,
@@ -48,13 +77,26 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
         const bool twoForms = sComparative2 != sComparative || sSuperlative2 != sSuperlative;
         sComparative2.clear();
         sSuperlative2.clear();
-        sExplanation += ColloquialSentence;
+        AddLine(sExplanation, ColloquialSentence);
         if (twoForms) {
             sExplanation += ColloquialFirstFormOnly;
         }
     }
-    // An empty superlative (not comparable, or the second form of a colloquial word) stays empty:
-    // it means that an empty answer is right.
+    // An empty form (not comparable, or the second form of a colloquial word) stays empty: it
+    // means that an empty answer is right.
+    if (agreement.grammaticalCase) {
+        for (std::string* form : {&sComparative, &sSuperlative, &sComparative2, &sSuperlative2}) {
+            if (!form->empty()) {
+                *form = ArticlePhrase(*form, *agreement.grammaticalCase, agreement.gender,
+                                      agreement.plural);
+            }
+        }
+        // A word that cannot be compared has no form to take an ending.
+        if (!sComparative.empty()) {
+            AddLine(sExplanation, WeakEndingRule);
+        }
+        return;
+    }
     const std::string article = ArticleOf(agreement);
     if (!sSuperlative.empty()) {
         sSuperlative = SuperlativePhrase(sSuperlative, withArticle, article);

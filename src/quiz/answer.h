@@ -4,36 +4,43 @@
 #pragma once
 
 #include "list/adjectives.h"
+#include "rules/phrase.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace gradung {
 
-// The genders of the article form, with the values the gender draw gives them.
-namespace Gender {
-inline constexpr int32_t Masculine = 0;
-inline constexpr int32_t Feminine = 1;
-inline constexpr int32_t Neuter = 2;
-inline constexpr int32_t Count = 3;
-} // namespace Gender
-
-// The gender (one of Gender's values) and number that a superlative with article agrees with:
-// der schnellste, die schnellsten.
+// What the forms of a question agree with: a gender (one of Gender's values) and a number, which
+// the superlative with article takes (der schnellste, die schnellsten), and, where a case (one of
+// GrammaticalCase's values) is drawn as well, both forms inside a noun phrase of that case (den
+// schnelleren, den schnellsten).
 struct TAgreement {
     int32_t gender = Gender::Masculine;
     bool plural = false;
+    std::optional<int32_t> grammaticalCase = std::nullopt;
+
+    bool operator==(const TAgreement&) const = default;
 };
 
-// agreement as the article field shows it: "männlich, Einzahl".
+// agreement as the article field shows it: "männlich, Einzahl", with a case "Akk., männlich,
+// Einzahl". The case is abbreviated as grammars do, so that the three fit the field as its
+// neighbours' texts do, in the window's font.
 std::string AgreementText(const TAgreement& agreement);
+
+// Every text the article field can show in a test with a case or without.
+std::vector<std::string> AgreementTexts(bool withCase);
 
 // The accepted answer of a question about entry, which fits category (with the ending kind and
 // ending that FitsCategory gave for Est), into the five answer fields: the forms and explanation
 // of the category's builder; for an entry comparable in colloquial speech only ("n…") no second
 // forms, so that an empty answer is right too, and a sentence that says why (and, where the
-// builder gave two forms, that only the usual one counts); the superlatives as the learner types
-// them, with "am" or, withArticle, with the article of agreement.
+// builder gave two forms, that only the usual one counts). Where agreement has a case, every form
+// takes the article of its case, gender and number and the weak ending, and the explanation says
+// which; otherwise the superlatives take "am" or, withArticle, the article of agreement's gender
+// and number.
 void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKind,
                     const std::string& ending, bool withArticle, const TAgreement& agreement,
                     std::string& sComparative, std::string& sSuperlative,

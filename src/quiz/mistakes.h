@@ -3,6 +3,7 @@
 #pragma once
 
 #include "list/adjectives.h"
+#include "quiz/answer.h"
 #include "quiz/chance.h"
 #include "rules/classify.h"
 
@@ -19,6 +20,7 @@ struct TMistake {
     int32_t endingKind = EndingKind::None;
     std::string ending;
     std::string rightForms;
+    TAgreement agreement = {}; // asked again in a test of every case
 };
 
 // The list of a test's mistakes, a line each ("gut: besser, am besten"), or that there were none.

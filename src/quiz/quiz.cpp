@@ -4,6 +4,8 @@
 #include "platform/runtime.h"
 #include "rules/rules.h"
 
+#include <string_view>
+
 namespace gradung {
 
 namespace {
@@ -48,6 +50,35 @@ std::string ListedForms(const std::string& comparative, const std::string& super
     return comparative + ", " + superlative;
 }
 
+// Blanks that a learner may type without seeing them: the blank, and the no-break space that
+// some keyboards give for AltGr with the space bar.
+constexpr std::string_view kBlanks[] = {" ", "\xC2\xA0"};
+
+// typed without the blanks at its start and end.
+std::string_view WithoutOuterBlanks(std::string_view typed) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const std::string_view blank : kBlanks) {
+            if (typed.starts_with(blank)) {
+                typed.remove_prefix(blank.size());
+                cut = true;
+            }
+            if (typed.ends_with(blank)) {
+                typed.remove_suffix(blank.size());
+                cut = true;
+            }
+        }
+    }
+    return typed;
+}
+
+// Whether typed is no accepted form only for blanks at its start or end.
+bool RightButForBlanks(const std::string& typed, const std::string& first,
+                       const std::string& second) {
+    const std::string_view bare = WithoutOuterBlanks(typed);
+    return bare.size() != typed.size() && (bare == first || bare == second);
+}
+
 } // namespace
 
 bool AsksComparative(int32_t formsAsked) {
@@ -59,8 +90,10 @@ bool AsksSuperlative(int32_t formsAsked) {
 }
 
 // An empty word would make a question of nothing, expecting "er" and "am sten".
-bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index) {
-    return index < asked.size() && !asked[index] && IsAskableWord(list[index].Positive);
+bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index,
+            bool allCases) {
+    return index < asked.size() && !asked[index] && IsAskableWord(list[index].Positive) &&
+           (!allCases || DeclinesAfterArticle(list[index].Positive));
 }
 
 // The two settings are read apart on purpose: the check mark acts from the next question on, so
@@ -68,11 +101,11 @@ bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t
 // while the odds of the category draw stay those the test started with until "Neu". Category
 // NotComparable may then still be drawn, and is given up after its candidates.
 bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
-                     bool testOnlyComparable, bool onlyComparable) {
+                     bool testOnlyComparable, bool onlyComparable, bool allCases) {
     int32_t endingKind = 0;
     std::string ending;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!CanAsk(list, asked, i)) {
+        if (!CanAsk(list, asked, i, allCases)) {
             continue;
         }
         const int32_t category = FittingCategory(list[i], onlyComparable, endingKind, ending);
@@ -90,7 +123,7 @@ int32_t DrawCategory(const TChance& chance, bool testOnlyComparable) {
 // Candidates are drawn from the whole list and classified afresh, with no index by category:
 // asked entries are passed over by drawing again, uncounted.
 void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
-                  bool testOnlyComparable, bool onlyComparable, int32_t& category,
+                  bool testOnlyComparable, bool onlyComparable, bool allCases, int32_t& category,
                   int32_t& adjective, int32_t& endingKind, std::string& ending) {
     const auto count = static_cast<int32_t>(list.size());
     for (;;) {
@@ -98,7 +131,7 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
         for (int32_t candidates = 0; candidates < kCandidatesPerCategory; ++candidates) {
             do {
                 adjective = chance(count);
-            } while (!CanAsk(list, asked, static_cast<std::size_t>(adjective)));
+            } while (!CanAsk(list, asked, static_cast<std::size_t>(adjective), allCases));
             if (FitsCategory(category, list[adjective], onlyComparable, endingKind, ending)) {
                 return;
             }
@@ -108,13 +141,16 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
 
 // The number is drawn for every question, with the article or without; only its text waits for
 // the article. Leaving the draw out would change nothing a learner sees, but every sequence of
-// questions that a seed gives.
-TAgreement DrawAgreement(const TChance& chance, bool withArticle) {
+// questions that a seed gives; for the same reason the case comes last.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases) {
     TAgreement agreement;
-    if (withArticle) {
+    if (withArticle || allCases) {
         agreement.gender = chance(Gender::Count);
     }
     agreement.plural = chance(kNumberDraw) == 0;
+    if (allCases) {
+        agreement.grammaticalCase = chance(GrammaticalCase::Count);
+    }
     return agreement;
 }
 
@@ -126,16 +162,13 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
     const bool askSuperlative = AsksSuperlative(formsAsked);
     // The forms come from the list's words, which are composed as they are loaded; an answer typed
     // with combining marks, as some keyboards give ü, is its precomposed twin.
-    const auto wrong = [](const std::string& typed, const std::string& form,
-                          const std::string& form2) {
-        const std::string answer = Composed(typed);
-        return answer != form && answer != form2;
-    };
+    const std::string comparativeTyped = Composed(typedComparative);
+    const std::string superlativeTyped = Composed(typedSuperlative);
     TVerdict verdict;
     verdict.comparativeWrong =
-        askComparative && wrong(typedComparative, sComparative, sComparative2);
+        askComparative && comparativeTyped != sComparative && comparativeTyped != sComparative2;
     verdict.superlativeWrong =
-        askSuperlative && wrong(typedSuperlative, sSuperlative, sSuperlative2);
+        askSuperlative && superlativeTyped != sSuperlative && superlativeTyped != sSuperlative2;
     if (verdict.Right()) {
         verdict.text = "Richtig!";
         return verdict;
@@ -158,6 +191,12 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
         verdict.text += " S: " + superlative;
     }
     verdict.rightForms = ListedForms(comparative, superlative);
+    if ((verdict.comparativeWrong &&
+         RightButForBlanks(comparativeTyped, sComparative, sComparative2)) ||
+        (verdict.superlativeWrong &&
+         RightButForBlanks(superlativeTyped, sSuperlative, sSuperlative2))) {
+        verdict.note = "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende.";
+    }
     return verdict;
 }
 

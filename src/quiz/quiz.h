@@ -27,15 +27,17 @@ bool AsksComparative(int32_t formsAsked);
 bool AsksSuperlative(int32_t formsAsked);
 
 // Whether the entry at index may be drawn: it has an asked flag (none after a failed load), not
-// yet set, and a word that a learner can be asked (IsAskableWord).
-bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index);
+// yet set, and a word that a learner can be asked (IsAskableWord); in a test of every case
+// (allCases), one whose forms decline after the article (DeclinesAfterArticle).
+bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index,
+            bool allCases);
 
 // Whether a question can be drawn: an entry that can be asked and fits a category the draw can
 // give. testOnlyComparable is the running test's setting, which leaves category NotComparable out
 // of the draw; onlyComparable the menu's check mark as it stands, which keeps the "N…" and "n…"
-// entries out.
+// entries out; allCases the running test's article in every case (see CanAsk).
 bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
-                     bool testOnlyComparable, bool onlyComparable);
+                     bool testOnlyComparable, bool onlyComparable, bool allCases);
 
 // A rule category: the regular one half as often as each of the others, NotComparable as often
 // as the regular one and only where testOnlyComparable is off.
@@ -44,11 +46,12 @@ int32_t DrawCategory(const TChance& chance, bool testOnlyComparable);
 // Draws a category and an entry that can be asked and fits it, with the entry's ending kind and
 // ending for Est. Only where AnyQuestionLeft holds for the same settings: else nothing ends it.
 void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
-                  bool testOnlyComparable, bool onlyComparable, int32_t& category,
+                  bool testOnlyComparable, bool onlyComparable, bool allCases, int32_t& category,
                   int32_t& adjective, int32_t& endingKind, std::string& ending);
 
-// The gender (drawn only withArticle) and the number of a question's article form.
-TAgreement DrawAgreement(const TChance& chance, bool withArticle);
+// What a question's forms agree with: the gender, drawn withArticle or allCases; the number,
+// drawn always; the case, drawn allCases.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases);
 
 // The answer step's judgement of one answer.
 struct TVerdict {
@@ -56,12 +59,16 @@ struct TVerdict {
     bool superlativeWrong = false;
     std::string text;       // for the verdict field: "Richtig!", or "Falsch!" and the right forms
     std::string rightForms; // of a wrong answer, as the list of the test's mistakes gives them
+    std::string note;       // for the explanation box: why a wrong answer that looks right is
+                            // wrong; empty where nothing needs saying
 
     bool Right() const { return !comparativeWrong && !superlativeWrong; }
 };
 
 // Judges the typed forms of the fields asked against the accepted answer: each field is right
-// when it is exactly one of its two forms (case and blanks count) once composed (Composed).
+// when it is exactly one of its two forms (case and blanks count) once composed (Composed). A wrong
+// field that would be right without the blanks at its start or end gets a note that says so,
+// since the right forms shown beside it look just like it.
 TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,

@@ -64,6 +64,36 @@ std::string IrregularWords() {
     return Enumeration(positives);
 }
 
+// The forms of schnell after the article of each case, as the builder and the phrase give them:
+// "der schnellere, die schnellste (Nominativ); den schnelleren, das schnellste (Akkusativ); …".
+std::string AfterTheArticle() {
+    std::string comparative, superlative, comparative2, superlative2, explanation;
+    BuildRegular("schnell", comparative, superlative, comparative2, superlative2, explanation);
+    struct Shown {
+        int32_t grammaticalCase;
+        int32_t comparativeGender;
+        int32_t superlativeGender;
+        bool plural;
+        std::string_view name;
+    };
+    constexpr Shown shown[] = {
+        {GrammaticalCase::Nominative, Gender::Masculine, Gender::Feminine, false, "Nominativ"},
+        {GrammaticalCase::Accusative, Gender::Masculine, Gender::Neuter, false, "Akkusativ"},
+        {GrammaticalCase::Dative, Gender::Masculine, Gender::Feminine, false, "Dativ"},
+        {GrammaticalCase::Genitive, Gender::Neuter, Gender::Feminine, false, "Genitiv"},
+        {GrammaticalCase::Dative, Gender::Masculine, Gender::Masculine, true, "Dativ Mehrzahl"},
+    };
+    std::string text;
+    for (const Shown& row : shown) {
+        text += text.empty() ? "" : "; ";
+        text += ArticlePhrase(comparative, row.grammaticalCase, row.comparativeGender, row.plural) +
+                ", " +
+                ArticlePhrase(superlative, row.grammaticalCase, row.superlativeGender, row.plural) +
+                " (" + std::string(row.name) + ")";
+    }
+    return text;
+}
+
 std::string Paragraph(std::string_view heading, const std::string& text) {
     return std::string(heading) + "\n" + text;
 }
@@ -127,6 +157,8 @@ std::string RulesAtAGlance() {
                       Example("optimal") +
                       ". Richtig sind dann diese Formen oder zwei leere Felder; wo die Regel zwei "
                       "Formen kennt, gilt nur die übliche."),
+        Paragraph("Mit Artikel in allen Fällen",
+                  std::string(WeakEndingRule) + " Beispiele: " + AfterTheArticle() + "."),
     };
     std::string text;
     for (const std::string& paragraph : paragraphs) {

@@ -149,18 +149,35 @@ TEST(Parser, StopsTakingBytesAfterCtrlZ) {
     EXPECT_EQ(list, (TAdjectives{{"gut", "RR"}, {"rund", "RR"}}));
 }
 
+// Why a file cannot be read: the run time's message, which the standard error box shows at start,
+// and the German reason that the box after opening a list gives.
+struct Failure {
+    std::string message;
+    std::string reason;
+
+    bool operator==(const Failure&) const = default;
+};
+
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << '"' << f.message << "\" / \"" << f.reason << '"';
+}
+
 class ReadAdjectivesTest : public ListFileTest {
 protected:
-    // The message of the EInOutError that reading file raises; the list must be left empty.
-    std::string FailureOf(const std::filesystem::path& file) {
+    // What the EInOutError that reading file raises says; the list must be left empty.
+    Failure FailureOf(const std::filesystem::path& file) {
         TAdjectives list{{"alt", "RR"}};
         try {
             ReadAdjectives(list, file);
         } catch (const EInOutError& e) {
             EXPECT_TRUE(list.empty());
-            return e.what();
+            const std::string told = ReadFailureText(file, e);
+            const std::string start =
+                "Die Wortliste " + PathText(file) + " kann nicht gelesen werden: ";
+            EXPECT_TRUE(told.starts_with(start) && told.ends_with('.')) << told;
+            return {e.what(), told.substr(start.size(), told.size() - start.size() - 1)};
         }
-        return "no error";
+        return {"no error", ""};
     }
 };
 
@@ -196,12 +213,14 @@ TEST_F(ReadAdjectivesTest, ReadsAdjektiveTxtFromTheCurrentDirectory) {
 }
 
 TEST_F(ReadAdjectivesTest, MissingFileIsNotFound) {
-    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "File not found");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"),
+              (Failure{"File not found", "die Datei wurde nicht gefunden"}));
 }
 
 TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
     std::filesystem::create_directory(dir_ / "adjektive.txt");
-    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Access denied");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"),
+              (Failure{"Access denied", "der Zugriff wurde verweigert"}));
 }
 
 #ifndef _WIN32
@@ -209,12 +228,14 @@ TEST_F(ReadAdjectivesTest, DirectoryCannotBeOpenedForReading) {
 // block a plain open, and a dangling link is as missing as the file it names.
 TEST_F(ReadAdjectivesTest, FifoIsRefusedWithoutWaiting) {
     ASSERT_EQ(mkfifo((dir_ / "adjektive.txt").c_str(), 0600), 0);
-    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "Not a regular file");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"),
+              (Failure{"Not a regular file", "sie ist keine gewöhnliche Datei"}));
 }
 
 TEST_F(ReadAdjectivesTest, DanglingLinkIsFileNotFound) {
     std::filesystem::create_symlink(dir_ / "gone.txt", dir_ / "adjektive.txt");
-    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"), "File not found");
+    EXPECT_EQ(FailureOf(dir_ / "adjektive.txt"),
+              (Failure{"File not found", "die Datei wurde nicht gefunden"}));
 }
 
 // Root may read any file, so as root the check runs in a child that gives up its rights first.
@@ -226,7 +247,9 @@ TEST_F(ReadAdjectivesTest, UnreadableFileIsAccessDenied) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
                 std::exit(2);
             }
-            std::exit(FailureOf(file) == "Access denied" ? 0 : 1);
+            std::exit(FailureOf(file) == Failure{"Access denied", "der Zugriff wurde verweigert"}
+                          ? 0
+                          : 1);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -238,7 +261,7 @@ TEST_F(ReadAdjectivesTest, FileLockedByAnotherOpenIsAccessDenied) {
     const HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(FailureOf(file), "Access denied");
+    EXPECT_EQ(FailureOf(file), (Failure{"Access denied", "der Zugriff wurde verweigert"}));
     CloseHandle(lock);
 }
 #endif
@@ -257,6 +280,7 @@ TEST_F(ReadAdjectivesTest, ListTooLargeForTheMemoryIsRefusedBeforeItIsRead) {
                       " ist mit 2,5 kB zu groß: ihre 1.234 Zeilen bräuchten bis zu 177,7 kB "
                       "Arbeitsspeicher, eine Liste darf auf diesem Computer höchstens 177,6 kB "
                       "belegen.");
+        EXPECT_EQ(ReadFailureText(file, e), e.what()) << "the box after opening says the same";
     }
     EXPECT_TRUE(list.empty());
     EXPECT_LT(list.capacity(), 1234u) << "nothing was reserved";
@@ -267,7 +291,8 @@ TEST_F(ReadAdjectivesTest, ListTooLargeForTheMemoryIsRefusedBeforeItIsRead) {
 
 TEST_F(ReadAdjectivesTest, PathThroughAFileIsNotFound) {
     Write("gut\n", "datei");
-    EXPECT_EQ(FailureOf(dir_ / "datei" / "adjektive.txt"), "Path not found");
+    EXPECT_EQ(FailureOf(dir_ / "datei" / "adjektive.txt"),
+              (Failure{"Path not found", "der Ordner wurde nicht gefunden"}));
 }
 
 TEST_F(ReadAdjectivesTest, FailingReadIsADiskReadError) {
@@ -275,7 +300,8 @@ TEST_F(ReadAdjectivesTest, FailingReadIsADiskReadError) {
     if (!std::filesystem::exists("/proc/self/mem")) {
         GTEST_SKIP() << "no /proc/self/mem here";
     }
-    EXPECT_EQ(FailureOf("/proc/self/mem"), "Disk read error");
+    EXPECT_EQ(FailureOf("/proc/self/mem"),
+              (Failure{"Disk read error", "beim Lesen ist ein Fehler aufgetreten"}));
 }
 
 } // namespace

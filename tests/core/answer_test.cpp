@@ -1,5 +1,6 @@
-// The accepted answer of a question: the builder's forms as the learner types them, with "am" or
-// with the article of the drawn gender and number, and what a colloquial word accepts.
+// The accepted answer of a question: the builder's forms as the learner types them, with "am", with
+// the article of the drawn gender and number, or both forms in a noun phrase of the drawn case,
+// and what a colloquial word accepts.
 #include "quiz/answer.h"
 #include "rules/classify.h"
 
@@ -93,11 +94,129 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dieses Adjektiv ist nicht steigerbar."}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
+// In every case: both forms, first and second, take the definite article of the case, gender and
+// number, and the weak ending, -e in the nominative singular and the accusative singular feminine
+// and neuter, -en elsewhere; the explanation ends with that rule.
+const std::string kWeakEnding = "\r\nNach dem bestimmten Artikel endet das Adjektiv im Nominativ "
+                                "Einzahl und im Akkusativ Einzahl (weiblich, sächlich) auf -e, "
+                                "sonst auf -en.";
+const std::string kRegularWithEnding =
+    "Komparativ: Suffix = -er; Superlativ: Suffix = -st. " + kWeakEnding;
+
+TAgreement Singular(int32_t grammaticalCase, int32_t gender) {
+    return {gender, false, grammaticalCase};
+}
+// The plural has one form whatever the gender drawn.
+TAgreement Plural(int32_t grammaticalCase, int32_t gender) {
+    return {gender, true, grammaticalCase};
+}
+
+using namespace GrammaticalCase;
+using namespace Gender;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCase, AcceptedAnswerTest,
+    testing::Values(
+        AnswerCase{"NomMasculine", "schnell", "RR", false, Singular(Nominative, Masculine),
+                   "der schnellere", "der schnellste", "der schnellere", "der schnellste",
+                   kRegularWithEnding},
+        AnswerCase{"NomFeminine", "schnell", "RR", false, Singular(Nominative, Feminine),
+                   "die schnellere", "die schnellste", "die schnellere", "die schnellste",
+                   kRegularWithEnding},
+        AnswerCase{"NomNeuter", "schnell", "RR", false, Singular(Nominative, Neuter),
+                   "das schnellere", "das schnellste", "das schnellere", "das schnellste",
+                   kRegularWithEnding},
+        AnswerCase{"NomPlural", "schnell", "RR", false, Plural(Nominative, Masculine),
+                   "die schnelleren", "die schnellsten", "die schnelleren", "die schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"AccMasculine", "schnell", "RR", false, Singular(Accusative, Masculine),
+                   "den schnelleren", "den schnellsten", "den schnelleren", "den schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"AccFeminine", "schnell", "RR", false, Singular(Accusative, Feminine),
+                   "die schnellere", "die schnellste", "die schnellere", "die schnellste",
+                   kRegularWithEnding},
+        AnswerCase{"AccNeuter", "schnell", "RR", false, Singular(Accusative, Neuter),
+                   "das schnellere", "das schnellste", "das schnellere", "das schnellste",
+                   kRegularWithEnding},
+        AnswerCase{"AccPlural", "schnell", "RR", false, Plural(Accusative, Neuter),
+                   "die schnelleren", "die schnellsten", "die schnelleren", "die schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"DatMasculine", "schnell", "RR", false, Singular(Dative, Masculine),
+                   "dem schnelleren", "dem schnellsten", "dem schnelleren", "dem schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"DatFeminine", "schnell", "RR", false, Singular(Dative, Feminine),
+                   "der schnelleren", "der schnellsten", "der schnelleren", "der schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"DatNeuter", "schnell", "RR", false, Singular(Dative, Neuter), "dem schnelleren",
+                   "dem schnellsten", "dem schnelleren", "dem schnellsten", kRegularWithEnding},
+        AnswerCase{"DatPlural", "schnell", "RR", false, Plural(Dative, Feminine), "den schnelleren",
+                   "den schnellsten", "den schnelleren", "den schnellsten", kRegularWithEnding},
+        AnswerCase{"GenMasculine", "schnell", "RR", false, Singular(Genitive, Masculine),
+                   "des schnelleren", "des schnellsten", "des schnelleren", "des schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"GenFeminine", "schnell", "RR", false, Singular(Genitive, Feminine),
+                   "der schnelleren", "der schnellsten", "der schnelleren", "der schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"GenNeuter", "schnell", "RR", false, Singular(Genitive, Neuter),
+                   "des schnelleren", "des schnellsten", "des schnelleren", "des schnellsten",
+                   kRegularWithEnding},
+        AnswerCase{"GenPlural", "schnell", "RR", false, Plural(Genitive, Masculine),
+                   "der schnelleren", "der schnellsten", "der schnelleren", "der schnellsten",
+                   kRegularWithEnding},
+        // The case decides, whether the superlative alone is set to take the article or not.
+        AnswerCase{"DatPluralWithArticleSet", "schnell", "RR", true, Plural(Dative, Neuter),
+                   "den schnelleren", "den schnellsten", "den schnelleren", "den schnellsten",
+                   kRegularWithEnding},
+        // Each rule category, the second forms with the article as well.
+        AnswerCase{"EndingE", "leise", "RR", false, Singular(Accusative, Feminine), "die leisere",
+                   "die leiseste", "die leisere", "die leiseste", kWeakEnding},
+        AnswerCase{"EndingEl", "dunkel", "RR", false, Singular(Dative, Masculine), "dem dunkleren",
+                   "dem dunkelsten", "dem dunkleren", "dem dunkelsten", kWeakEnding},
+        AnswerCase{"EndingEr", "teuer", "RR", false, Plural(Genitive, Neuter), "der teureren",
+                   "der teuersten", "der teureren", "der teuersten", kWeakEnding},
+        AnswerCase{"ShortSecondComparative", "trocken", "RR", false, Singular(Nominative, Neuter),
+                   "das trockenere", "das trockenste", "das trocknere", "das trockenste",
+                   kWeakEnding},
+        AnswerCase{"EstAfterD", "rund", "RR", false, Singular(Accusative, Masculine),
+                   "den runderen", "den rundesten", "den runderen", "den rundesten", kWeakEnding},
+        AnswerCase{"EstOrSt", "gebildet", "RR", false, Singular(Dative, Feminine),
+                   "der gebildeteren", "der gebildetsten", "der gebildeteren", "der gebildetesten",
+                   kWeakEnding},
+        AnswerCase{"Diphthong", "blau", "RR", false, Singular(Nominative, Masculine), "der blauere",
+                   "der blaueste", "der blauere", "der blauste", kWeakEnding},
+        AnswerCase{"UmlautRequired", "alt", "UU", false, Singular(Genitive, Masculine),
+                   "des älteren", "des ältesten", "des älteren", "des ältesten", kWeakEnding},
+        AnswerCase{"UmlautAllowed", "nass", "UR", false, Singular(Accusative, Neuter),
+                   "das nässere", "das nässeste", "das nassere", "das nasseste", kWeakEnding},
+        AnswerCase{"PlainFirstUmlautAllowed", "nass", "RU", false, Plural(Genitive, Feminine),
+                   "der nasseren", "der nassesten", "der nässeren", "der nässesten", kWeakEnding},
+        AnswerCase{"UmlautAndT", "groß", "UU", false, Plural(Dative, Masculine), "den größeren",
+                   "den größten", "den größeren", "den größten", kWeakEnding},
+        AnswerCase{"Irregular", "gut", "II", false, Singular(Nominative, Feminine), "die bessere",
+                   "die beste", "die bessere", "die beste", kIrregular + kWeakEnding},
+        AnswerCase{"IrregularPlural", "hoch", "II", false, Plural(Accusative, Feminine),
+                   "die höheren", "die höchsten", "die höheren", "die höchsten",
+                   kIrregular + kWeakEnding},
+        // A colloquial word's empty second forms stay empty; both sentences follow the rule's.
+        AnswerCase{"Colloquial", "optimal", "nR", false, Singular(Dative, Neuter),
+                   "dem optimaleren", "dem optimalsten", "", "", kColloquial + kWeakEnding},
+        // Nothing to decline, nothing to say about the ending.
+        AnswerCase{"NotComparable", "tot", "NN", false, Singular(Genitive, Feminine), "", "", "",
+                   "", "Dieses Adjektiv ist nicht steigerbar."}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
 TEST(AgreementText, NamesGenderAndNumber) {
     EXPECT_EQ(AgreementText(kMasculine), "männlich, Einzahl");
     EXPECT_EQ(AgreementText(kFeminine), "weiblich, Einzahl");
     EXPECT_EQ(AgreementText(kNeuter), "sächlich, Einzahl");
     EXPECT_EQ(AgreementText(kNeuterPlural), "sächlich, Mehrzahl");
+}
+
+TEST(AgreementText, PutsADrawnCaseFirst) {
+    EXPECT_EQ(AgreementText(Singular(Nominative, Feminine)), "Nom., weiblich, Einzahl");
+    EXPECT_EQ(AgreementText(Singular(Accusative, Masculine)), "Akk., männlich, Einzahl");
+    EXPECT_EQ(AgreementText(Plural(Dative, Neuter)), "Dat., sächlich, Mehrzahl");
+    EXPECT_EQ(AgreementText(Singular(Genitive, Neuter)), "Gen., sächlich, Einzahl");
 }
 
 } // namespace

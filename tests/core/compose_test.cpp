@@ -98,13 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A word typed with combining marks that is wrong stays wrong, and the verdict shows the forms as
 // the list holds them.
-TEST(ComposedAnswer, WrongAnswerShowsTheComposedForms) {
+TEST(ComposedAnswer, WrongAnswerShowsTheComposedFormsAndIsToldOfABlank) {
     const std::array<std::string, 5> fields = Accepted({"alt", "UU"});
     const TVerdict verdict = JudgeAnswer(FormsAsked::Both, "a\xCC\x88lter", "am o\xCC\x88ltesten",
                                          fields[0], fields[1], fields[2], fields[3]);
     EXPECT_FALSE(verdict.comparativeWrong);
     EXPECT_TRUE(verdict.superlativeWrong);
     EXPECT_EQ(verdict.text, "Falsch! K: älter;  S: am ältesten");
+    // Right but for a blank, it is told about the blank as the precomposed answer is.
+    const TVerdict blank = JudgeAnswer(FormsAsked::Both, "a\xCC\x88lter ", "am a\xCC\x88ltesten",
+                                       fields[0], fields[1], fields[2], fields[3]);
+    EXPECT_TRUE(blank.comparativeWrong);
+    EXPECT_EQ(blank.note, "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende.");
 }
 
 struct BytesCase {

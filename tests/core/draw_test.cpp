@@ -61,9 +61,9 @@ struct TDrawn {
 };
 
 TDrawn Draw(const TChance& chance, const TAdjectives& list, const std::vector<bool>& asked,
-            bool testOnlyComparable, bool onlyComparable) {
+            bool testOnlyComparable, bool onlyComparable, bool allCases = false) {
     TDrawn drawn;
-    DrawQuestion(chance, list, asked, testOnlyComparable, onlyComparable, drawn.category,
+    DrawQuestion(chance, list, asked, testOnlyComparable, onlyComparable, allCases, drawn.category,
                  drawn.adjective, drawn.endingKind, drawn.ending);
     return drawn;
 }
@@ -122,7 +122,7 @@ TEST(DrawQuestion, AsksEveryEntryThatFitsOnceWithItsCategoryThenNoneIsLeft) {
     const TChance chance = Bounded(random);
     std::vector<bool> asked(kEveryCategory.size(), false);
     std::vector<int32_t> asks;
-    while (AnyQuestionLeft(kEveryCategory, asked, false, false)) {
+    while (AnyQuestionLeft(kEveryCategory, asked, false, false, false)) {
         TDrawn drawn;
         ASSERT_NO_THROW(drawn = Draw(chance, kEveryCategory, asked, false, false));
         const TAdjective& entry = kEveryCategory.at(static_cast<std::size_t>(drawn.adjective));
@@ -180,6 +180,7 @@ struct LeftCase {
     bool testOnlyComparable;
     bool onlyComparable;
     bool left;
+    bool allCases = false;
 };
 
 void PrintTo(const LeftCase& c, std::ostream* os) {
@@ -190,7 +191,8 @@ class AnyQuestionLeftTest : public testing::TestWithParam<LeftCase> {};
 
 TEST_P(AnyQuestionLeftTest, OnlyWhereAnUnaskedEntryFitsACategoryTheDrawGives) {
     const LeftCase& c = GetParam();
-    EXPECT_EQ(AnyQuestionLeft(c.list, c.asked, c.testOnlyComparable, c.onlyComparable), c.left);
+    EXPECT_EQ(AnyQuestionLeft(c.list, c.asked, c.testOnlyComparable, c.onlyComparable, c.allCases),
+              c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,19 +225,53 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and a test begun with the setting leaves NotComparable out of the draw.
         LeftCase{"TestLeavesNotComparableOut", {{"tot", "NN"}}, {false}, true, false, false},
         LeftCase{
-            "ColloquialInTestWithoutCheckMark", {{"optimal", "nR"}}, {false}, true, false, true}),
+            "ColloquialInTestWithoutCheckMark", {{"optimal", "nR"}}, {false}, true, false, true},
+        // In every case, the words whose forms do not decline are out ...
+        LeftCase{"NoDeclinedFormsInEveryCase",
+                 {{"viel", "II"}, {"gern", "II"}},
+                 {false, false},
+                 false,
+                 false,
+                 false,
+                 true},
+        // ... and a word that cannot be compared can still be asked: both fields stay empty.
+        LeftCase{"NotComparableInEveryCase", {{"tot", "NN"}}, {false}, false, false, true, true}),
     [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) {
     TScript without({0});
-    EXPECT_TRUE(DrawAgreement(without.Chance(), false).plural);
+    EXPECT_TRUE(DrawAgreement(without.Chance(), false, false).plural);
     EXPECT_EQ(without.bounds, (std::vector<int32_t>{5}));
 
     TScript with({2, 3});
-    const TAgreement agreement = DrawAgreement(with.Chance(), true);
+    const TAgreement agreement = DrawAgreement(with.Chance(), true, false);
     EXPECT_EQ(agreement.gender, Gender::Neuter);
     EXPECT_FALSE(agreement.plural);
     EXPECT_EQ(with.bounds, (std::vector<int32_t>{3, 5}));
+}
+
+// In every case a word whose forms do not decline is passed over as an asked one is.
+TEST(DrawQuestion, InEveryCasePassesOverWordsWhoseFormsDoNotDecline) {
+    const TAdjectives list = {{"viel", "II"}, {"gut", "II"}, {"gern", "II"}};
+    const std::vector<bool> asked(list.size(), false);
+    // Irregular; viel, gern, viel; gut.
+    TScript script({11, 0, 2, 0, 1});
+    TDrawn drawn;
+    ASSERT_NO_THROW(drawn = Draw(script.Chance(), list, asked, false, false, true));
+    EXPECT_EQ(drawn.category, Category::Irregular);
+    EXPECT_EQ(drawn.adjective, 1);
+    EXPECT_TRUE(script.Done());
+}
+
+// The case comes after the number, so that the draws before it are those of the other settings;
+// the gender is drawn for it with the superlative's article set or not.
+TEST(DrawAgreement, InEveryCaseGenderNumberAndCase) {
+    for (const bool withArticle : {false, true}) {
+        TScript script({1, 0, 3});
+        const TAgreement agreement = DrawAgreement(script.Chance(), withArticle, true);
+        EXPECT_EQ(agreement, (TAgreement{Gender::Feminine, true, GrammaticalCase::Genitive}));
+        EXPECT_EQ(script.bounds, (std::vector<int32_t>{3, 5, 4}));
+    }
 }
 
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole

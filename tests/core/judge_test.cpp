@@ -15,7 +15,7 @@ namespace {
 
 // One entry asked without article, the forms asked, what the learner types, and what the answer
 // step makes of it: the verdict, the fields marked wrong and, for a wrong answer, the entry's line
-// in the list of mistakes.
+// in the list of mistakes and whether it is told that a blank at an end made it wrong.
 struct JudgeCase {
     const char* name;
     const char* word;
@@ -25,6 +25,7 @@ struct JudgeCase {
     std::string verdict;
     bool comparativeWrong, superlativeWrong;
     std::string listed;
+    bool blankNote = false;
 };
 
 void PrintTo(const JudgeCase& c, std::ostream* os) {
@@ -49,6 +50,8 @@ TEST_P(JudgeAnswerTest, ComparesExactlyAndGivesTheRightForms) {
     EXPECT_EQ(verdict.comparativeWrong, c.comparativeWrong);
     EXPECT_EQ(verdict.superlativeWrong, c.superlativeWrong);
     EXPECT_EQ(verdict.Right(), c.listed.empty());
+    EXPECT_EQ(verdict.note,
+              c.blankNote ? "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende." : "");
     if (!verdict.Right()) {
         const TAdjectives list = {entry};
         EXPECT_EQ(MistakesText(list, {{0, category, endingKind, ending, verdict.rightForms}}),
@@ -67,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"OneFieldWrong", "gut", "II", kBoth, "besser", "am bester",
                   "Falsch! K: besser;  S: am besten", false, true, "gut: besser, am besten"},
         JudgeCase{"CaseAndBlankCount", "gut", "II", kBoth, "Besser", "am besten ",
-                  "Falsch! K: besser;  S: am besten", true, true, "gut: besser, am besten"},
+                  "Falsch! K: besser;  S: am besten", true, true, "gut: besser, am besten", true},
+        // A blank at an end is told, one typed as a no-break space too; one inside is a typing
+        // error like any other.
+        JudgeCase{"BlanksAtBothEnds", "gut", "II", kBoth, "  besser\xC2\xA0", "am besten",
+                  "Falsch! K: besser;  S: am besten", true, false, "gut: besser, am besten", true},
+        JudgeCase{"BlankInside", "gut", "II", kBoth, "besser", "am  besten",
+                  "Falsch! K: besser;  S: am besten", false, true, "gut: besser, am besten"},
+        JudgeCase{"BlankAndAnotherError", "gut", "II", kBoth, " beser", "am besten",
+                  "Falsch! K: besser;  S: am besten", true, false, "gut: besser, am besten"},
+        JudgeCase{"BlankForAnEmptyAnswer", "tot", "NN", kBoth, "", " ", "Falsch!", false, true,
+                  "tot: nicht steigerbar", true},
         // A field not asked is not judged, and neither shown nor listed.
         JudgeCase{"ComparativeOnly", "gut", "II", FormsAsked::Comparative, "gutter", "am besten",
                   "Falsch! K: besser", true, false, "gut: besser"},
@@ -103,8 +116,8 @@ TEST(UmlautAllowedPlainFirst, IsAskedJudgedListedAndRepeatedWithThePlainFormFirs
     int32_t adjective = -1;
     int32_t endingKind = -1;
     std::string ending;
-    ASSERT_TRUE(AnyQuestionLeft(list, asked, true, true));
-    DrawQuestion(chance, list, asked, true, true, category, adjective, endingKind, ending);
+    ASSERT_TRUE(AnyQuestionLeft(list, asked, true, true, false));
+    DrawQuestion(chance, list, asked, true, true, false, category, adjective, endingKind, ending);
     ASSERT_EQ(adjective, 0);
     EXPECT_EQ(category, Category::Umlaut);
 

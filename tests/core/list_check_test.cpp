@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -231,6 +232,8 @@ struct ReportCase {
     Findings findings;
     std::string message;
     TEncoding encoding = TEncoding::UTF8;
+    std::optional<uint64_t> entries = std::nullopt; // where the report is told them
+    bool withContents = false; // the message asked for, as after opening a list
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) {
@@ -240,13 +243,19 @@ void PrintTo(const ReportCase& c, std::ostream* os) {
 class ListReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ListReport, TellsWhatIsNotAskedAndWhatLooksWrong) {
+    const ReportCase& c = GetParam();
     TListReport report;
-    report.SetEncoding(GetParam().encoding);
-    for (const TLineFinding& finding : GetParam().findings) {
+    report.SetEncoding(c.encoding);
+    for (const TLineFinding& finding : c.findings) {
         report.Add(finding);
     }
-    EXPECT_EQ(report.Message("adjektive.txt"), GetParam().message);
-    EXPECT_EQ(report.Empty(), GetParam().message.empty());
+    if (c.entries) {
+        report.SetEntries(*c.entries);
+    }
+    EXPECT_EQ(report.Message("adjektive.txt", c.withContents), c.message);
+    if (!c.withContents) {
+        EXPECT_EQ(report.Empty(), c.message.empty());
+    }
 }
 
 const TLineFinding kUnknown{4, UnknownCode, true, "rr"};
@@ -323,6 +332,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "„rr“).\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile 6 (Code im "
                    "Wort: „schnell RR“).",
                    TEncoding::UTF16LE},
+        // Which list it is and how many words it holds, those of its entries without a finding
+        // that is never asked: asked for, or where it holds no word to ask; the sentences after
+        // it need not name the file again.
+        ReportCase{"ContentsAskedFor",
+                   {kUnknown},
+                   "Die Wortliste adjektive.txt ist geladen: 12.345 Wörter.\nEine Zeile wird "
+                   "nicht abgefragt: Zeile 4 (unbekannter Code „rr“).",
+                   TEncoding::UTF8,
+                   12346,
+                   true},
+        ReportCase{"OneWordAndConverted",
+                   {},
+                   "Die Wortliste adjektive.txt ist geladen: 1 Wort.\nSie ist nicht in UTF-8 "
+                   "gespeichert, sondern als Windows-1252 (ANSI); sie wurde umgewandelt.",
+                   TEncoding::Windows1252,
+                   1,
+                   true},
+        ReportCase{"ContentsNotAskedFor", {}, "", TEncoding::UTF8, 3},
+        ReportCase{
+            "NoEntry", {}, "Die Wortliste adjektive.txt enthält kein Wort.", TEncoding::UTF8, 0},
+        ReportCase{"NoEntryToAsk",
+                   {kEmpty, kUnknown},
+                   "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann.\n2 "
+                   "Zeilen werden nicht abgefragt: Zeile 2 (kein Wort) und Zeile 4 (unbekannter "
+                   "Code „rr“).",
+                   TEncoding::UTF8,
+                   2},
         ReportCase{
             "ConvertedFromBigEndian",
             {kCut},

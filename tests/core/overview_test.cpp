@@ -42,10 +42,11 @@ Overview Read() {
 
 TEST(RulesAtAGlance, HasAParagraphForEachRuleInTheOrderTheyAreLearnt) {
     EXPECT_EQ(Read().headings,
-              (std::vector<std::string>{
-                  "Regelmäßige Gradung", "Adjektive auf -e", "Adjektive auf -el",
-                  "Adjektive auf -er", "Superlativ mit -est", "Partizipien", "Umlaut",
-                  "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive", "Umgangssprache"}));
+              (std::vector<std::string>{"Regelmäßige Gradung", "Adjektive auf -e",
+                                        "Adjektive auf -el", "Adjektive auf -er",
+                                        "Superlativ mit -est", "Partizipien", "Umlaut",
+                                        "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive",
+                                        "Umgangssprache", "Mit Artikel in allen Fällen"}));
 }
 
 // A table that the rules change shows in the overview at once: each paragraph names every entry
@@ -102,6 +103,12 @@ TEST(RulesAtAGlance, ExamplesShowTheUsualFormFirst) {
         {"Umlaut", "gesund – gesünder (auch gesunder) – am gesündesten (auch am gesundesten)."},
         {"Umlaut", "nass – nasser (auch nässer) – am nassesten (auch am nässesten)."},
         {"Unregelmäßige Adjektive", "gut – besser – am besten;"},
+        {"Mit Artikel in allen Fällen",
+         "Nach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im Akkusativ "
+         "Einzahl (weiblich, sächlich) auf -e, sonst auf -en. Beispiele: der schnellere, die "
+         "schnellste (Nominativ); den schnelleren, das schnellste (Akkusativ); dem schnelleren, "
+         "der schnellsten (Dativ); des schnelleren, der schnellsten (Genitiv); den schnelleren, "
+         "den schnellsten (Dativ Mehrzahl)."},
     };
     for (const auto& [heading, example] : examples) {
         EXPECT_NE(overview.bodies.at(heading).find(example), std::string::npos)

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, WholeTestOnTheShippedList,
                                          SettingsCase{
                                              "ArticleOnlyComparableSuperlative",
                                              {"mSettingsSup", "mSettingsExists", "mSettingsType2"}},
-                                         SettingsCase{"Comparative", {"mSettingsType1"}}),
+                                         SettingsCase{"Comparative", {"mSettingsType1"}},
+                                         SettingsCase{"EveryCase", {"mSettingsCases"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The list is read once at start-up: whatever happens to the file later changes nothing.

@@ -4,11 +4,14 @@
 #include "design_font.h"
 #include "gradung_u1.h"
 #include "install_folder.h"
+#include "key_names.h"
+#include "whole_frames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -53,6 +56,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
     gradung::UseDesignFont();
+    gradung::UseWholeFrames();
+    gradung::UseGermanKeyNames();
+    // The tests click faster than any learner, who types between asking and answering: each of
+    // their clicks is a click of its own, unless a test of double clicks gives the system's
+    // interval back.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     const QString child = qEnvironmentVariable("GRADUNG_TEST_CHILD");
     if (child == QLatin1String("abort-missing-list"))
         return AbortMissingList();

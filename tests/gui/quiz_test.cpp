@@ -1,12 +1,19 @@
 // The quiz through the window: settings and "Neu", the question and answer steps, the statistics
 // and the end of a test.
+#include "gradung_product.h"
 #include "support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -77,7 +84,7 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
 
         if (i == 9) {
             BoxSeen end = CloseBox(QMessageBox::Ok, [&] { Answer(comparative, superlative); });
-            EXPECT_EQ(end.title, QStringLiteral("Gradung der Adjektive"));
+            EXPECT_EQ(end.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
             EXPECT_EQ(end.text, kTestEnded);
             EXPECT_EQ(end.icon, QMessageBox::Information);
             EXPECT_EQ(end.buttons, QMessageBox::Ok);
@@ -184,6 +191,72 @@ TEST_F(WholeTest, CombiningMarksCountAsTheLetterTheyMake) {
     }
 }
 
+// An explanation longer than its box shows from its start, the rule of the word.
+TEST_F(WholeTest, ALongExplanationShowsItsStart) {
+    Start({ListLine("heiser", "nR")});
+    Choose("mSettingsCases");
+    Choose("mFileNew");
+    Ask();
+    Answer(QString(), QString());
+    const QScrollBar* scroll = Get<QPlainTextEdit>("edDetails")->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "longer than the box";
+    EXPECT_EQ(scroll->value(), 0);
+}
+
+// A blank at an end makes the answer wrong, as any other character would; since the right form
+// shown then looks just like it, the explanation box says why first.
+TEST_F(WholeTest, BlankAtAnEndIsWrongAndTold) {
+    Start({ListLine("gut", "II")});
+    Ask();
+    Answer(QStringLiteral("besser "), QStringLiteral("am besten"));
+    EXPECT_TRUE(IsRed("edComp"));
+    EXPECT_FALSE(IsRed("edSup"));
+    const QStringList lines = Explanation().split(u'\n');
+    EXPECT_EQ(lines.first(),
+              QStringLiteral("Ihre Antwort hat ein Leerzeichen am Anfang oder Ende."));
+    EXPECT_TRUE(lines.value(1).startsWith(QString::fromUtf8(kIrregular)))
+        << lines.value(1).toStdString();
+}
+
+// The second click of a double click on "Frage" comes while the button already says "Antwort":
+// it must not judge the answer not yet typed.
+class DoubleClick : public WindowTest {
+protected:
+    // The system's interval, which the other tests set to nothing.
+    void SetUp() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1); }
+    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); }
+};
+
+TEST_F(DoubleClick, OnFrageAsksWithoutAnswering) {
+    Start(kTenLines);
+    // As the system delivers a double click: a click, then a press that is also a double click.
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    QTest::mousePress(Button(), Qt::LeftButton);
+    QTest::mouseDClick(Button(), Qt::LeftButton);
+    QTest::mouseRelease(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edEval")->text(), QString());
+    EXPECT_EQ(Cell(0), QString()) << "nothing was judged";
+
+    // A click once the interval is over answers.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Cell(0), QStringLiteral("   1"));
+}
+
+// Space and Return are no double click: on the button they answer at once.
+TEST_F(DoubleClick, KeysOnTheButtonAnswerAtOnce) {
+    Start(kTenLines);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        Button()->setFocus();
+        QTest::keyClick(Button(), key);
+        EXPECT_EQ(Button()->text(), QStringLiteral("Frage")) << key;
+    }
+    EXPECT_EQ(Cell(0), QStringLiteral("   2"));
+}
+
 // The number box: what is typed, and the count of the next test.
 struct Count {
     const char* name;
@@ -207,7 +280,7 @@ TEST_P(NumberBox, SetsThePendingCount) {
         error = CloseBox(QMessageBox::Ok, [this] { Choose("mSettingsQuestions"); });
     });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
     EXPECT_EQ(box.prompt, QStringLiteral("Anzahl der Fragen"));
     EXPECT_EQ(box.prefilled, QStringLiteral("20"));
     EXPECT_TRUE(box.buttons.contains(QStringLiteral("Abbrechen")))
@@ -289,6 +362,83 @@ TEST_F(Settings, ArticleShowsGenderAndNumberAndShapesTheSuperlative) {
     EXPECT_FALSE(Get<QLabel>("laArticle")->isVisible());
 }
 
+// gut in every case, by the field's text with the gender left out of the plural, which has one
+// form for all three.
+const std::map<QString, std::pair<QString, QString>> kGutInEveryCase = {
+    {"Nom., männlich, Einzahl", {"der bessere", "der beste"}},
+    {"Nom., weiblich, Einzahl", {"die bessere", "die beste"}},
+    {"Nom., sächlich, Einzahl", {"das bessere", "das beste"}},
+    {"Nom., Mehrzahl", {"die besseren", "die besten"}},
+    {"Akk., männlich, Einzahl", {"den besseren", "den besten"}},
+    {"Akk., weiblich, Einzahl", {"die bessere", "die beste"}},
+    {"Akk., sächlich, Einzahl", {"das bessere", "das beste"}},
+    {"Akk., Mehrzahl", {"die besseren", "die besten"}},
+    {"Dat., männlich, Einzahl", {"dem besseren", "dem besten"}},
+    {"Dat., weiblich, Einzahl", {"der besseren", "der besten"}},
+    {"Dat., sächlich, Einzahl", {"dem besseren", "dem besten"}},
+    {"Dat., Mehrzahl", {"den besseren", "den besten"}},
+    {"Gen., männlich, Einzahl", {"des besseren", "des besten"}},
+    {"Gen., weiblich, Einzahl", {"der besseren", "der besten"}},
+    {"Gen., sächlich, Einzahl", {"des besseren", "des besten"}},
+    {"Gen., Mehrzahl", {"der besseren", "der besten"}}};
+
+QString WithoutPluralGender(QString shown) {
+    static const QRegularExpression gender(QStringLiteral(", [a-zä]+lich, Mehrzahl$"));
+    return shown.replace(gender, QStringLiteral(", Mehrzahl"));
+}
+
+TEST_F(Settings, EveryCaseAsksBothFormsWithTheArticleFromNeuOn) {
+    Start({ListLine("gut", "II")});
+    Choose("mSettingsCases");
+    EXPECT_TRUE(Item("mSettingsCases")->isChecked());
+    EXPECT_FALSE(Item("mSettingsSup")->isChecked()) << "each item has its own mark";
+    Ask();
+    EXPECT_FALSE(Edit("edArticle")->isVisible()) << "only from Neu on";
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+
+    std::set<QString> seen;
+    for (int i = 0; i < 60; ++i) {
+        Choose("mFileNew");
+        ASSERT_TRUE(Edit("edArticle")->isVisible());
+        ASSERT_TRUE(Get<QLabel>("laArticle")->isVisible());
+        Ask();
+        const QString shown = WithoutPluralGender(Edit("edArticle")->text());
+        ASSERT_EQ(kGutInEveryCase.count(shown), 1u) << shown.toStdString();
+        seen.insert(shown);
+        const auto& [comparative, superlative] = kGutInEveryCase.at(shown);
+        if (i % 2 == 0) {
+            Answer(comparative, superlative);
+            EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << shown.toStdString();
+        } else {
+            Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+            EXPECT_EQ(Edit("edEval")->text(),
+                      QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
+        }
+        EXPECT_TRUE(Explanation().endsWith(QStringLiteral(
+            "\nNach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im "
+            "Akkusativ Einzahl (weiblich, sächlich) auf -e, sonst auf -en.")))
+            << Explanation().toStdString();
+    }
+    EXPECT_GE(seen.size(), 10u) << "cases, genders and numbers are drawn";
+
+    // With the superlative's article set as well, every case still holds; unset, both are gone at
+    // the next Neu only.
+    Choose("mSettingsSup");
+    Choose("mFileNew");
+    Ask();
+    EXPECT_EQ(kGutInEveryCase.count(WithoutPluralGender(Edit("edArticle")->text())), 1u);
+    Choose("mSettingsSup");
+    Choose("mSettingsCases");
+    EXPECT_FALSE(Item("mSettingsCases")->isChecked());
+    EXPECT_TRUE(Edit("edArticle")->isVisible());
+    Choose("mFileNew");
+    EXPECT_FALSE(Edit("edArticle")->isVisible());
+    Ask();
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+}
+
 TEST_F(Settings, OnlyComparableSwitchedOnActsFromTheNextQuestion) {
     // Until "Neu" the not comparable category is still drawn; nothing fits it any more.
     Start({ListLine("tot", "NN"), ListLine("klein", "RR"), ListLine("schnell", "RR"),
@@ -316,12 +466,14 @@ TEST_F(Settings, OnlyComparableSwitchedOffLetsColloquialEntriesInAtOnce) {
     EXPECT_TRUE(Button()->isEnabled()) << "both entries were asked";
 }
 
-// A list that cannot supply the next question ends the test at once instead of drawing forever.
+// A list that cannot supply the next question ends the test at once instead of drawing forever;
+// one that holds no word to ask says so from the start, and again when asked.
 struct Exhausted {
     const char* name;
     std::vector<std::string> lines;
     int answeredBefore;
     bool onlyComparable;
+    const char* noWord = nullptr; // the sentence that says the list holds none, else kNoneLeft
 };
 void PrintTo(const Exhausted& c, std::ostream* os) {
     *os << c.name;
@@ -332,6 +484,8 @@ class NoQuestionLeft : public WindowTest, public ::testing::WithParamInterface<E
 TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     const Exhausted& e = GetParam();
     Start(e.lines);
+    // Its first sentence; the lines after it tell why, as for any list.
+    EXPECT_EQ(Explanation().section(u'\n', 0, 0), QString::fromUtf8(e.noWord ? e.noWord : ""));
     if (e.onlyComparable) {
         Choose("mSettingsExists");
         Choose("mFileNew");
@@ -343,8 +497,8 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     const QString label = Get<QLabel>("laQuestion")->text();
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
-    EXPECT_EQ(box.text, kNoneLeft);
+    EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
+    EXPECT_EQ(box.text, e.noWord ? QString::fromUtf8(e.noWord) + kOpenListHint : kNoneLeft);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -358,7 +512,17 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, NoQuestionLeft,
     ::testing::Values(
-        Exhausted{"EmptyList", {}, 0, false},
+        Exhausted{"EmptyList", {}, 0, false, "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"OnlyLineEnds",
+                  {"", "", ""},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort."},
+        Exhausted{"NoWordToAsk",
+                  {ListLine("gut", "rr")},
+                  0,
+                  false,
+                  "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann."},
         Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
         Exhausted{
             "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <map>
 #include <set>
 
@@ -145,10 +146,73 @@ TEST_F(RepeatMistakes, DuringATestRepeatsItsMistakesSoFarWithItsSettings) {
     EXPECT_FALSE(RepeatEnabled());
 }
 
+// In every case: a whole test whose comparable words are answered wrongly, and its repeat, which
+// asks each of them in the case, gender and number it was answered wrongly in, so that the forms
+// the verdict gave are right. viel and gern, whose forms do not decline, are never asked.
+TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
+    std::vector<std::string> lines = kList;
+    lines.push_back(ListLine("viel", "II"));
+    lines.push_back(ListLine("gern", "II"));
+    Start(lines);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mSettingsCases");
+    Choose("mFileNew");
+
+    struct Wrong {
+        QString shown; // in the article field
+        QString comparative;
+        QString superlative;
+    };
+    std::map<QString, Wrong> wrong;
+    QString listed = QStringLiteral("Fehler in diesem Test:");
+    static const QRegularExpression verdict(
+        QStringLiteral("^Falsch! K: ((?:der|die|das|den|dem|des) (?:besser|höher|schneller)en?); "
+                       " S: ((?:der|die|das|den|dem|des) (?:best|höchst|schnellst)en?)$"));
+    for (int question = 1; question <= 10; ++question) {
+        SCOPED_TRACE(question);
+        Ask();
+        const QString positive = Edit("edPos")->text();
+        const QString shown = Edit("edArticle")->text();
+        ASSERT_TRUE(positive != "viel" && positive != "gern");
+        const bool comparable = kThree.contains(positive);
+        const QString typed = comparable ? QStringLiteral("falsch") : QString();
+        if (question < 10)
+            Answer(typed, typed);
+        else
+            EXPECT_EQ(CloseBox(QMessageBox::Ok, [&] { Answer(typed, typed); }).text, kTestEnded);
+        if (!comparable)
+            continue;
+        const QRegularExpressionMatch forms = verdict.match(Edit("edEval")->text());
+        ASSERT_TRUE(forms.hasMatch()) << Edit("edEval")->text().toStdString();
+        wrong[positive] = {shown, forms.captured(1), forms.captured(2)};
+        listed +=
+            QStringLiteral("\n%1: %2, %3").arg(positive, forms.captured(1), forms.captured(2));
+    }
+    ASSERT_EQ(wrong.size(), 3u);
+    EXPECT_EQ(Explanation(), listed);
+
+    Choose("mFileRepeat");
+    for (int question = 1; question <= 3; ++question) {
+        Ask();
+        const QString positive = Edit("edPos")->text();
+        ASSERT_EQ(wrong.count(positive), 1u) << positive.toStdString();
+        const Wrong& again = wrong.at(positive);
+        EXPECT_EQ(Edit("edArticle")->text(), again.shown);
+        if (question < 3)
+            Answer(again.comparative, again.superlative);
+        else
+            CloseBox(QMessageBox::Ok, [&] { Answer(again.comparative, again.superlative); });
+        EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << positive.toStdString();
+        wrong.erase(positive);
+    }
+    EXPECT_EQ(Explanation(), QStringLiteral("Keine Fehler in diesem Test."));
+}
+
 TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) {
     Start({});
     Get<QPlainTextEdit>("edDetails")->setPlainText(QStringLiteral("Hinweis beim Start"));
-    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
+    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text,
+              QStringLiteral("Die Wortliste adjektive.txt enthält kein Wort.") + kOpenListHint);
     EXPECT_EQ(Explanation(), QStringLiteral("Hinweis beim Start"));
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,16 +77,25 @@ void TypeText(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+double PixelRatio(const QWidget& window) {
+    const double ratio = window.devicePixelRatioF();
+    const QByteArray expected = qgetenv("GRADUNG_EXPECTED_PIXEL_RATIO");
+    if (!expected.isEmpty()) {
+        EXPECT_DOUBLE_EQ(ratio, expected.toDouble());
+    }
+    return ratio;
+}
+
 WindowTest::~WindowTest() {
     window.reset();
     if (!previousFolder.isEmpty())
         QDir::setCurrent(previousFolder);
 }
 
-void WindowTest::WriteList(const QString& folderPath, const std::vector<std::string>& lines) {
+void WindowTest::WriteListFile(const QString& path, const std::vector<std::string>& lines) {
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QDir().mkpath(folderPath));
-    QFile file(QDir(folderPath).filePath(QStringLiteral("adjektive.txt")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const std::string& line : lines) // byte for byte, NULs included
         file.write(QByteArray::fromStdString(line + "\n"));
@@ -93,12 +103,12 @@ void WindowTest::WriteList(const QString& folderPath, const std::vector<std::str
 }
 
 void WindowTest::Start(const std::vector<std::string>& lines) {
-    WriteList(folder.path(), lines);
+    WriteListFile(folder.filePath(QStringLiteral("adjektive.txt")), lines);
     Launch();
 }
 
 void WindowTest::Install(const std::vector<std::string>& lines) {
-    WriteList(ShippedFolder(), lines);
+    WriteListFile(ShippedFolder() + QStringLiteral("/adjektive.txt"), lines);
 }
 
 QString WindowTest::ShippedFolder() const {

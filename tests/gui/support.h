@@ -58,6 +58,11 @@ InputSeen AnswerInput(const std::optional<QString>& answer, const std::function<
 // Types text into w key by key, umlauts included.
 void TypeText(QWidget* w, const QString& text);
 
+// The window's device pixel ratio. A run meant for another screen than the default one names the
+// ratio it expects (GRADUNG_EXPECTED_PIXEL_RATIO), so that a setting that never reached the
+// program fails instead of passing at 1.
+double PixelRatio(const QWidget& window);
+
 // A test with the window started in a temporary folder, beside the word list it is given. The
 // window takes a subfolder of it for the installation's folder, which holds no list unless the
 // test installs one.
@@ -71,6 +76,8 @@ protected:
     void StartWithoutList();
     // Writes lines as the installation's adjektive.txt.
     void Install(const std::vector<std::string>& lines);
+    // Writes lines, each with a line end, as the file at path, making its folder.
+    void WriteListFile(const QString& path, const std::vector<std::string>& lines);
     QString ShippedFolder() const;
 
     template <typename T> T* Get(const char* name) const {
@@ -97,7 +104,6 @@ protected:
 
 private:
     void Launch();
-    void WriteList(const QString& folderPath, const std::vector<std::string>& lines);
 
     QString previousFolder;
 };

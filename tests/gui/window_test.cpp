@@ -1,6 +1,7 @@
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
 #include "design_font.h"
+#include "gradung_product.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -14,7 +15,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -39,7 +42,7 @@ protected:
 
 TEST_F(StartUp, WithAListTheFirstTestIsReady) {
     Start(kSmallList);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lingora"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(GRADUNG_WINDOW_TITLE));
     EXPECT_EQ(Get<QLabel>("StaticText1")->text(),
               QStringLiteral("Gradung der deutschen Adjektive."));
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -53,6 +56,7 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
                  {"mSettingsType2", false},
                  {"mSettingsType3", true},
                  {"mSettingsSup", false},
+                 {"mSettingsCases", false},
                  {"mSettingsExists", false}});
     auto* grid = Get<QTableWidget>("sgEval");
     const QStringList labels = {"Fragen", "Richtig", "Falsch", "Erfolg"};
@@ -60,6 +64,8 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
         EXPECT_EQ(grid->item(row, 0)->text(), labels[row]);
         EXPECT_EQ(Cell(row), QString());
     }
+
+    EXPECT_EQ(QApplication::focusWidget(), Button()) << "Return asks the first question";
 
     Ask();
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
@@ -93,7 +99,8 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     // Without a list nothing can be asked, neither now nor after "Neu".
     for (const char* step : {"asked at once", "asked after Neu"}) {
         BoxSeen none = CloseBox(QMessageBox::Ok, [this] { Ask(); });
-        EXPECT_TRUE(none.shown) << step;
+        EXPECT_EQ(none.text, QStringLiteral("Es ist keine Wortliste geladen.") + kOpenListHint)
+            << step;
         EXPECT_FALSE(Button()->isEnabled()) << step;
         EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:")) << step;
         Choose("mFileNew");
@@ -115,26 +122,42 @@ TEST_F(StartUp, AbortInTheErrorBoxEndsTheProgramWithoutAWindow) {
     EXPECT_FALSE(child.readAllStandardOutput().contains("window created"));
 }
 
-TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
+// Every caption carries its underlined letter, which the screen reader leaves out of the name;
+// only "Wortliste öffnen" has a shortcut, with the key names of a German keyboard.
+TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     Start(kSmallList);
-    const auto texts = [](const QWidget* menu) {
+    const auto texts = [](QWidget* menu) {
         QStringList list;
-        for (const QAction* action : menu->actions()) {
-            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-            EXPECT_FALSE(action->text().contains(u'&')) << action->text().toStdString();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            const QAction* action = actions[i];
+            if (action->isSeparator()) {
+                list << QStringLiteral("-");
+                continue;
+            }
+            list << action->text();
+            EXPECT_EQ(accessible->child(int(i))->text(QAccessible::Name),
+                      QString(action->text()).remove(u'&'));
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText),
+                      action->objectName() == QLatin1String("mFileOpen") ? QStringLiteral("Strg+O")
+                                                                         : QString())
+                << action->text().toStdString();
         }
         return list;
     };
-    EXPECT_EQ(texts(window->menuBar()), QStringList({"Datei", "Einstellungen", "Hilfe"}));
-    EXPECT_EQ(texts(Get<QMenu>("mFile")), QStringList({"Neu", "Fehler wiederholen", "Beenden"}));
+    EXPECT_EQ(texts(window->menuBar()), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
+    EXPECT_EQ(texts(Get<QMenu>("mFile")),
+              QStringList({"&Neu", QStringLiteral("&Wortliste öffnen …"), "&Fehler wiederholen",
+                           "&Beenden"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettings")),
-        QStringList({"Anzahl der Fragen ...", "Gradungsformen", "Nur steigerbare Adjektive"}));
+        QStringList({"&Anzahl der Fragen ...", "&Gradungsformen", "&Nur steigerbare Adjektive"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettingsTypes")),
-        QStringList({"Komparativ", "Superlativ", "Beide Formen", "-", "Superlativ mit Artikel"}));
-    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Über")}));
+        QStringList({"&Komparativ", "&Superlativ", "&Beide Formen", "-", "Superlativ mit &Artikel",
+                     QStringLiteral("&Mit Artikel in allen Fällen")}));
+    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Ü&ber")}));
 
     Choose("mSettingsType3");
     Choose("mSettingsType1");
@@ -142,7 +165,7 @@ TEST_F(StartUp, MenuTreeHasNoShortcutsAndNoItemTicksItself) {
     ExpectMarks({{"mSettingsType1", true}, {"mSettingsType2", false}, {"mSettingsType3", false}});
     Choose("mSettingsType2");
     ExpectMarks({{"mSettingsType1", false}, {"mSettingsType2", true}, {"mSettingsType3", false}});
-    for (const char* toggle : {"mSettingsSup", "mSettingsExists"}) {
+    for (const char* toggle : {"mSettingsSup", "mSettingsCases", "mSettingsExists"}) {
         Choose(toggle);
         EXPECT_TRUE(Item(toggle)->isChecked()) << toggle;
         Choose(toggle);
@@ -156,8 +179,8 @@ TEST_F(StartUp, AboutBoxLeavesAWaitingQuestionAsItWas) {
     TypeText(Edit("edComp"), QStringLiteral("höher"));
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Choose("mHelpAbout"); });
     EXPECT_EQ(box.title, QStringLiteral("Über \"Gradung\""));
-    EXPECT_EQ(box.text,
-              QStringLiteral("Lingora: Gradung der Adjektive.\n\nVersion " GRADUNG_TEST_VERSION));
+    EXPECT_EQ(box.text, QStringLiteral(GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME
+                                                            ".\n\nVersion " GRADUNG_VERSION));
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
@@ -178,7 +201,10 @@ TEST_F(StartUp, OnWindowsTheWindowTakesWindowsStyle) {
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         GTEST_SKIP() << "runs on " << QGuiApplication::platformName().toStdString();
     Start(kSmallList);
-    EXPECT_EQ(window->style()->name(), QStringLiteral("windowsvista"));
+    // Inside the style that keeps frames on whole pixels.
+    const auto* style = qobject_cast<const QProxyStyle*>(window->style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("windowsvista"));
 }
 #endif
 
@@ -212,18 +238,6 @@ QRect DesignOf(const char* name) {
 }
 
 class Layout : public WindowTest, public ::testing::WithParamInterface<Placed> {};
-
-// The window's device pixel ratio. A run meant for another screen than the default one names the
-// ratio it expects (GRADUNG_EXPECTED_PIXEL_RATIO), so that a setting that never reached the
-// program fails instead of passing at 1.
-double PixelRatio(const QWidget& window) {
-    const double ratio = window.devicePixelRatioF();
-    const QByteArray expected = qgetenv("GRADUNG_EXPECTED_PIXEL_RATIO");
-    if (!expected.isEmpty()) {
-        EXPECT_DOUBLE_EQ(ratio, expected.toDouble());
-    }
-    return ratio;
-}
 
 // On screen a design length comes out as its value times 96/120 times the scale factor, to
 // within a pixel: at 120 dpi the design values themselves.
@@ -310,6 +324,54 @@ INSTANTIATE_TEST_SUITE_P(Faces, LayoutFace,
                              return name;
                          });
 
+// Whether field shows the whole of text: one too long for it is scrolled to its end, where its
+// cursor is put, so that its start lies left of where the cursor of an empty field stands.
+bool ShowsWholeText(QLineEdit* field, const QString& text) {
+    const auto cursorLeft = [field] {
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    field->clear();
+    field->repaint();
+    const int start = cursorLeft();
+    field->setText(text);
+    field->repaint(); // scrolls it
+    field->setCursorPosition(0);
+    return cursorLeft() == start;
+}
+
+// The article field shows every case, gender and number whole, in a font of the window's size or
+// one step below it.
+class LayoutArticle : public WindowTest {};
+
+TEST_F(LayoutArticle, EveryCaseGenderAndNumberIsShownWhole) {
+    Start(kSmallList);
+    PixelRatio(*window);
+    auto* field = Edit("edArticle");
+    for (const bool everyCase : {false, true}) {
+        SCOPED_TRACE(everyCase ? "in every case" : "the superlative with article");
+        Choose(everyCase ? "mSettingsCases" : "mSettingsSup");
+        Choose("mFileNew");
+        ASSERT_TRUE(field->isVisible());
+        ASSERT_FALSE(ShowsWholeText(field, QString(30, u'M'))) << "the check sees a text cut off";
+        for (int32_t grammaticalCase = 0; grammaticalCase < GrammaticalCase::Count;
+             ++grammaticalCase) {
+            for (int32_t gender = 0; gender < Gender::Count; ++gender) {
+                for (const bool plural : {false, true}) {
+                    TAgreement agreement{gender, plural};
+                    if (everyCase)
+                        agreement.grammaticalCase = grammaticalCase;
+                    const QString text = QString::fromStdString(AgreementText(agreement));
+                    EXPECT_TRUE(ShowsWholeText(field, text)) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(field->font().pointSizeF(), window->font().pointSizeF() - 0.75);
+        if (!everyCase) {
+            EXPECT_EQ(field->font(), window->font()) << "as before every case was asked";
+        }
+    }
+}
+
 class LayoutWindow : public WindowTest {};
 
 TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
@@ -356,7 +418,8 @@ TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
               QColor(255, 251, 240));
 }
 
-// Tab reaches the button and the enabled answer fields only; every edit is announced by name.
+// Tab reaches the button, the enabled answer fields and the explanation box; every edit is
+// announced by name.
 class Keyboard : public WindowTest {
 protected:
     QString Focused() const {
@@ -366,7 +429,7 @@ protected:
     QStringList TabRound() const {
         Button()->setFocus();
         QStringList round = {Focused()};
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             round << Focused();
         }
@@ -376,12 +439,77 @@ protected:
 
 TEST_F(Keyboard, TabOrderSkipsReadOnlyAndDisabledFields) {
     Start(kSmallList);
-    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edComp", "edSup", "btQuestion"}));
+    EXPECT_EQ(TabRound(),
+              QStringList({"btQuestion", "edComp", "edSup", "edDetails", "btQuestion"}));
     Choose("mSettingsType2");
     Choose("mFileNew");
-    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edSup", "btQuestion", "edSup"}));
+    EXPECT_EQ(TabRound(), QStringList({"btQuestion", "edSup", "edDetails", "btQuestion", "edSup"}));
     for (const char* readOnly : {"edPos", "edArticle", "edEval"})
         EXPECT_EQ(Edit(readOnly)->focusPolicy(), Qt::ClickFocus) << readOnly;
+}
+
+// The list of a test's mistakes may run far past the box's five lines: the keyboard scrolls it,
+// and changes none of it.
+TEST_F(Keyboard, ExplanationBoxScrollsAndStaysReadOnly) {
+    std::vector<std::string> lines;
+    for (const char* word : {"schnell", "klein", "billig", "lustig", "ruhig", "bunt", "fest",
+                             "breit", "mild", "wach", "froh", "falsch"})
+        lines.push_back(ListLine(word, "RR"));
+    Start(lines);
+    ChooseNumber(QStringLiteral("10"));
+    Choose("mFileNew");
+    for (int question = 1; question <= 10; ++question) {
+        Ask();
+        if (question < 10)
+            Answer(QStringLiteral("x"), QStringLiteral("y"));
+        else
+            CloseBox(QMessageBox::Ok, [this] { Answer(QStringLiteral("x"), QStringLiteral("y")); });
+    }
+    auto* details = Get<QPlainTextEdit>("edDetails");
+    const QString mistakes = details->toPlainText();
+    ASSERT_EQ(mistakes.count(u'\n'), 10) << "a heading and ten mistakes";
+
+    window->activateWindow(); // the box that ended the test has gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Edit("edSup")->setFocus();
+    QTest::keyClick(Edit("edSup"), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), QStringLiteral("edDetails"));
+    QScrollBar* bar = details->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down})
+        QTest::keyClick(details, key);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(bar->maximum(), 0);
+    QTest::keyClick(details, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+
+    TypeText(details, QStringLiteral("x"));
+    QTest::keyClick(details, Qt::Key_Delete);
+    QTest::keyClick(details, Qt::Key_Return);
+    EXPECT_EQ(details->toPlainText(), mistakes);
+}
+
+// Alt and a menu's underlined letter open it, an item's letter chooses it: the same keys on
+// Windows and Linux.
+TEST_F(Keyboard, MnemonicsOpenTheMenusAndChooseTheirItems) {
+    Start(kSmallList);
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    auto* settings = Get<QMenu>("mSettings");
+    ASSERT_TRUE(settings->isVisible());
+    QTest::keyClick(settings, Qt::Key_G);
+    auto* types = Get<QMenu>("mSettingsTypes");
+    ASSERT_TRUE(types->isVisible());
+    QTest::keyClick(types, Qt::Key_K);
+    EXPECT_TRUE(Item("mSettingsType1")->isChecked());
+    EXPECT_FALSE(Item("mSettingsType3")->isChecked());
+    EXPECT_FALSE(settings->isVisible());
+
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    auto* file = Get<QMenu>("mFile");
+    ASSERT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_N);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_FALSE(Edit("edSup")->isEnabled()) << "Neu took the comparative alone";
 }
 
 TEST_F(Keyboard, ReturnLeadsThroughAWholeQuestion) {

@@ -1,7 +1,7 @@
 // Checks, from inside a Windows process, what Windows makes of the resources of the program file
-// named on the command line: the icon MAINICON at each of its sizes as a 32-bit image, and the
-// manifest, from which Windows must take version 6 of the common controls. Prints one line per
-// check and exits with 0 only when all hold.
+// named on the command line: the icon MAINICON at each of its sizes (GRADUNG_ICON_SIZES, from the
+// build) as a 32-bit image, and the manifest, from which Windows must take version 6 of the common
+// controls. Prints one line per check and exits with 0 only when all hold.
 #define WIN32_LEAN_AND_MEAN
 #include <cstdio>
 #include <string>
@@ -103,7 +103,7 @@ int wmain(int argc, wchar_t* argv[]) {
         return 2;
     }
 
-    for (const int size : {16, 20, 24, 32, 40, 48, 256}) {
+    for (const int size : {GRADUNG_ICON_SIZES}) {
         char what[64];
         std::snprintf(what, sizeof what, "MAINICON has a %dx%d image of 32 bits", size, size);
         Check(IconHasSize(program, size), what);
@@ -114,6 +114,9 @@ int wmain(int argc, wchar_t* argv[]) {
           "the manifest asks for the common controls");
     Check(manifest.find("level=\"asInvoker\"") != manifest.npos,
           "the manifest runs the program as the user who starts it");
+    Check(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>") !=
+              manifest.npos,
+          "the manifest names Windows 10 and 11 as supported");
     // Qt declares DPI awareness itself and warns when the manifest does too.
     Check(manifest.find("dpiAware") == manifest.npos, "the manifest leaves DPI awareness to Qt");
     const std::wstring controls = CommonControlsAssembly(programPath);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds what is shipped twice from the commit checked out, each time in a fresh clone in a folder
+# of its own, and checks that both builds give the same bytes: the Debian package, the Windows
+# zip, the installer and the gradung.exe inside them. Prints the checksums. Uncommitted changes
+# are not part of the builds. Run by CI; 2 minutes on 2 cores once the Qt for Windows is built.
+#   bash scripts/reproducible.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_DPKG_PACKAGES[@]}" \
+    "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}"
+
+commit=$(git rev-parse HEAD)
+[ -z "$(git status --porcelain)" ] || echo "Uncommitted changes are left out: building $commit" >&2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The shipped files of one build, relative to its clone.
+shipped=(build/package/gradung_*.deb build/windows-release/gradung-*-windows-x64.zip
+    build/windows-release/gradung-*-windows-x64-setup.exe)
+for side in a b; do
+    echo "== Build $side of $commit in $work/$side"
+    git clone -q --no-checkout . "$work/$side"
+    git -C "$work/$side" checkout -q --detach "$commit"
+    (cd "$work/$side" && bash scripts/package-build.sh && bash scripts/windows-build.sh) \
+        >"$work/$side.log" 2>&1 || fail "build $side failed; its output: $(tail -n 20 "$work/$side.log")"
+    (cd "$work/$side" && sha256sum "${shipped[@]}") >"$work/$side.sums"
+    # The program as the zip holds it (stripped), to tell the program from its packing.
+    mkdir "$work/$side-zip"
+    (cd "$work/$side-zip" && cmake -E tar xf "$work/$side"/build/windows-release/gradung-*-windows-x64.zip &&
+        sha256sum ./*/gradung.exe) >>"$work/$side.sums"
+done
+
+cat "$work/a.sums"
+if ! diff -u "$work/a.sums" "$work/b.sums"; then
+    fail "the two builds of $commit differ"
+fi
+echo "Both builds of $commit are the same, byte for byte."

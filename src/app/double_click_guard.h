@@ -1,0 +1,31 @@
+// A button that one click turns to a new task, as "Frage" turns to "Antwort": the second click of
+// a double click must not do that task at once.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QAbstractButton;
+
+namespace gradung {
+
+// Swallows the mouse's presses on a button for the system's double-click interval after Start()
+// or until Stop(), so that a click within it does nothing. The keyboard still clicks the button
+// at once: Return and Space are never the second half of a double click.
+class TDoubleClickGuard : public QObject {
+public:
+    explicit TDoubleClickGuard(QAbstractButton* button);
+
+    // The button has just been clicked into its new task.
+    void Start() { started_.start(); }
+    // The task is done: the next click is a click of its own again.
+    void Stop() { started_.invalidate(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QElapsedTimer started_;
+};
+
+} // namespace gradung

@@ -1,0 +1,204 @@
+// "Datei › Wortliste öffnen": a list chosen in the file box replaces the one in use and starts a
+// new test; one that cannot be used is told in a box and changes nothing, nor does cancelling.
+#include "support.h"
+#include "when_modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace gradung::test {
+namespace {
+
+// What the file box showed, and the box that came after it, if any.
+struct FileBoxSeen {
+    bool shown = false;
+    QString title;
+    QString folder; // canonical
+    QStringList filters;
+    bool nativeForUsers = false; // the box asks for the platform's own, which tests turn off
+    BoxSeen after;
+};
+
+// Users get the platform's own file box; a test can only drive Qt's.
+class OpenList : public WindowTest {
+protected:
+    void SetUp() override { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    void TearDown() override { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+
+    // Opens the file box with Strg+O and types file into it, or cancels it without file. A box
+    // that follows is recorded and closed with OK.
+    FileBoxSeen Open(const std::optional<QString>& file) {
+        FileBoxSeen seen;
+        // Strg+O goes to the active window, which a box just closed may have left without.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QFileDialog*>(modal);
+                ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+                seen.shown = true;
+                seen.title = box->windowTitle();
+                seen.folder = box->directory().canonicalPath();
+                seen.filters = box->nameFilters();
+                seen.nativeForUsers = !box->testOption(QFileDialog::DontUseNativeDialog);
+                if (!file) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    return;
+                }
+                auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(*file);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            [&] {
+                seen.after = CloseBox(QMessageBox::Ok, [this] {
+                    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+                });
+            });
+        return seen;
+    }
+
+    QString Canonical(const QString& path) const { return QDir(path).canonicalPath(); }
+
+    // A question of the list in use, left open.
+    void AskAndType(const QString& comparative) {
+        Ask();
+        TypeText(Edit("edComp"), comparative);
+    }
+};
+
+TEST_F(OpenList, GoodListReplacesTheListAndStartsANewTestWithThePendingSettings) {
+    Start({ListLine("gut", "II"), ListLine("hoch", "II")});
+    Choose("mSettingsType1"); // pending until a test starts
+    Ask();
+    Answer(QStringLiteral("x"), QString());
+    ASSERT_TRUE(Item("mFileRepeat")->isEnabled());
+    AskAndType(QStringLiteral("höher"));
+
+    const QString own = folder.filePath(QStringLiteral("eigene/meine.txt"));
+    WriteListFile(own,
+                  {ListLine("schnell", "RR"), ListLine("klein", "RR"), ListLine("rund", "rr")});
+    const FileBoxSeen seen = Open(own);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("Wortliste öffnen"));
+    EXPECT_EQ(seen.folder, Canonical(folder.path())) << "the folder of the list in use";
+    EXPECT_EQ(seen.filters, QStringList({"Textdateien (*.txt)", "Alle Dateien (*)"}));
+    EXPECT_TRUE(seen.nativeForUsers);
+    EXPECT_FALSE(seen.after.shown) << seen.after.text.toStdString();
+    EXPECT_EQ(window->focusWidget(), Button()) << "Return asks the first question";
+
+    EXPECT_EQ(Explanation(), QStringLiteral("Die Wortliste %1 ist geladen: 2 Wörter.\nEine Zeile "
+                                            "wird nicht abgefragt: Zeile 3 (unbekannter Code "
+                                            "„rr“).")
+                                 .arg(QDir::toNativeSeparators(own)));
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage:"));
+    EXPECT_EQ(Cell(0), QString());
+    EXPECT_FALSE(Item("mFileRepeat")->isEnabled()) << "the old test's mistakes are gone";
+    EXPECT_FALSE(Edit("edSup")->isEnabled()) << "the pending settings hold";
+
+    std::set<QString> asked;
+    for (int question = 0; question < 2; ++question) {
+        Ask();
+        asked.insert(Edit("edPos")->text());
+        Answer(QString(), QString());
+    }
+    EXPECT_EQ(asked, (std::set<QString>{"schnell", "klein"}));
+    EXPECT_EQ(CloseBox(QMessageBox::Ok, [this] { Ask(); }).text, kNoneLeft);
+
+    EXPECT_EQ(Open(std::nullopt).folder, Canonical(QFileInfo(own).path()))
+        << "the next box starts where the list in use is";
+}
+
+// A start that found no list leaves the window without a test; a list opened then starts one
+// with the settings the menu shows, in a file box that starts where the list was looked for.
+TEST_F(OpenList, AfterAStartWithoutAListStartsTheTestTheMenuShows) {
+    EXPECT_TRUE(CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); }).shown);
+    const QString own = folder.filePath(QStringLiteral("meine.txt"));
+    WriteListFile(own, {ListLine("gut", "II")});
+    const FileBoxSeen seen = Open(own);
+    EXPECT_EQ(seen.folder, Canonical(folder.path()));
+    EXPECT_FALSE(seen.after.shown) << seen.after.text.toStdString();
+    Ask();
+    // Else the answer would end a test of no questions with its box.
+    ASSERT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/20:"));
+    Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << "both forms asked";
+}
+
+TEST_F(OpenList, CancellingChangesNothing) {
+    Start({ListLine("gut", "II")});
+    AskAndType(QStringLiteral("besser"));
+    const FileBoxSeen seen = Open(std::nullopt);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.after.shown);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edComp")->text(), QStringLiteral("besser"));
+    Answer(QString(), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+}
+
+// A list that cannot be used: the box names it and says why; the test in use goes on.
+struct Unusable {
+    const char* name;
+    void (*make)(const std::filesystem::path& list);
+    const char* told; // after the list's name
+};
+void PrintTo(const Unusable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnusableList : public OpenList, public testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableList, IsToldAndTheListInUseStays) {
+    Start({ListLine("gut", "II")});
+    AskAndType(QStringLiteral("besser"));
+    const QString bad = folder.filePath(QStringLiteral("andere.txt"));
+    GetParam().make(std::filesystem::path(bad.toStdString()));
+
+    const BoxSeen box = Open(bad).after;
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste %1").arg(QDir::toNativeSeparators(bad)) +
+                            QString::fromUtf8(GetParam().told));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+
+    EXPECT_EQ(Edit("edPos")->text(), QStringLiteral("gut"));
+    Answer(QString(), QStringLiteral("am besten"));
+    EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+    EXPECT_EQ(Cell(0), QStringLiteral("   1"));
+}
+
+const Unusable kUnusable[] = {
+    {"Empty", [](const auto& list) { std::ofstream{list}; }, " enthält kein Wort."},
+    {"NoWordToAsk",
+     [](const auto& list) { std::ofstream{list} << "   \n"
+                                                << ListLine("gut", "rr") << "\n"; },
+     " enthält kein Wort, das abgefragt werden kann.\n2 Zeilen werden nicht abgefragt: Zeile 1 "
+     "(kein Wort) und Zeile 2 (unbekannter Code „rr“)."},
+#ifndef _WIN32
+    // Windows has no FIFOs in its file system.
+    {"Fifo", [](const auto& list) { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+     " kann nicht gelesen werden: sie ist keine gewöhnliche Datei."},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, UnusableList, testing::ValuesIn(kUnusable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gradung::test
