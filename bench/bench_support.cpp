@@ -2,6 +2,7 @@
 
 #include "list_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
@@ -33,6 +34,13 @@ constexpr std::array<TStockWord, 48> kStock{{
 }};
 
 constexpr std::array<std::string_view, 6> kPrefixes{"", "", "un", "über", "ur", "extra"};
+
+void WriteOut(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
 
 // The bytes a std::string holds without a heap block of its own (libstdc++).
 constexpr std::size_t kShortStringBytes = 15;
@@ -108,6 +116,36 @@ void WriteRealisticList(const std::filesystem::path& file, std::size_t lines, ui
     if (!out.flush()) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+void WriteListOf(TLetters letters, const std::filesystem::path& file, std::size_t lines,
+                 uint64_t seed) {
+    struct TDecomposed {
+        std::string_view composed;
+        std::string_view decomposed;
+    };
+    constexpr TDecomposed kUmlauts[] = {
+        {"ä", "a\u0308"}, {"ö", "o\u0308"}, {"ü", "u\u0308"}, {"Ä", "A\u0308"}};
+    std::string text;
+    uint64_t state = seed;
+    for (std::size_t written = 0; written < lines;) {
+        std::string line = RealisticLine(state);
+        const bool ascii = std::all_of(line.begin(), line.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii != (letters == TLetters::Ascii)) {
+            continue;
+        }
+        for (const TDecomposed& umlaut : kUmlauts) {
+            for (std::size_t at = line.find(umlaut.composed);
+                 letters == TLetters::CombiningMarks && at != std::string::npos;
+                 at = line.find(umlaut.composed, at)) {
+                line.replace(at, umlaut.composed.size(), umlaut.decomposed);
+            }
+        }
+        text += line + "\n";
+        ++written;
+    }
+    WriteOut(file, text);
 }
 
 TAdjectives RealisticAdjectives(std::size_t count, uint64_t seed) {

@@ -32,6 +32,15 @@ std::string RealisticLine(uint64_t& state);
 // Writes `lines` lines of RealisticLine, ended by CR LF or LF at random. Deterministic for a seed.
 void WriteRealisticList(const std::filesystem::path& file, std::size_t lines, uint64_t seed);
 
+// How the letters of a list's lines are written: lines of ASCII alone, lines with an umlaut or ß
+// (as precomposed characters), and the same written with combining marks, as some editors save
+// umlauts (u and U+0308 for ü).
+enum class TLetters { Ascii, Umlauts, CombiningMarks };
+
+// Writes `lines` of RealisticLine's lines whose letters are written as letters says, ended by LF.
+void WriteListOf(TLetters letters, const std::filesystem::path& file, std::size_t lines,
+                 uint64_t seed);
+
 // The entries that RealisticLine's words make, built in memory without the loader.
 TAdjectives RealisticAdjectives(std::size_t count, uint64_t seed);
 

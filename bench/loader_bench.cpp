@@ -49,10 +49,10 @@ void BM_ReadAdjectives(benchmark::State& state) {
     ReportVolume(state, lines);
 }
 
-// As the window reads its list: every line also checked, the findings gathered into a report.
-void BM_ReadAdjectivesWithFindings(benchmark::State& state) {
-    const auto lines = static_cast<std::size_t>(state.range(0));
-    const auto& file = ListOf(lines);
+// Reads the correct list in file of so many lines as the window does, every line also checked, the
+// findings gathered into a report, until the state stops it or the loader errs.
+void ReadAsTheWindowDoes(benchmark::State& state, const std::filesystem::path& file,
+                         std::size_t lines) {
     for (auto _ : state) {
         TAdjectives list;
         const TListReport report = ReadReportedAdjectives(list, file);
@@ -62,7 +62,27 @@ void BM_ReadAdjectivesWithFindings(benchmark::State& state) {
             break;
         }
     }
+}
+
+void BM_ReadAdjectivesWithFindings(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    ReadAsTheWindowDoes(state, ListOf(lines), lines);
     ReportVolume(state, lines);
+}
+
+// The loader as the window calls it on 10^5 lines of each way of writing their letters: a line of
+// ASCII alone takes the short way, one with an umlaut the way of any UTF-8 text, and one with a
+// combining mark is composed besides.
+void BM_ReadLinesWrittenIn(benchmark::State& state) {
+    static TScratchDir dir;
+    constexpr std::size_t kLines = 100'000;
+    const auto letters = static_cast<TLetters>(state.range(0));
+    const auto file = dir.Path() / ("letters-" + std::to_string(state.range(0)) + ".txt");
+    if (!std::filesystem::exists(file)) {
+        WriteListOf(letters, file, kLines, 20261222);
+    }
+    ReadAsTheWindowDoes(state, file, kLines);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kLines));
 }
 
 // The floor: read the file in 64 KiB blocks and count its LF bytes, nothing more.
@@ -113,6 +133,12 @@ BENCHMARK(BM_ReadAdjectives)->Apply(ListSizes);
 BENCHMARK(BM_ReadAdjectivesWithFindings)->Apply(ListSizes);
 BENCHMARK(BM_CountLineEnds)->Apply(ListSizes);
 BENCHMARK(BM_StoreEntries)->Apply(ListSizes);
+BENCHMARK(BM_ReadLinesWrittenIn)
+    ->ArgName("letters")
+    ->Arg(static_cast<int>(TLetters::Ascii))
+    ->Arg(static_cast<int>(TLetters::Umlauts))
+    ->Arg(static_cast<int>(TLetters::CombiningMarks))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gradung::bench

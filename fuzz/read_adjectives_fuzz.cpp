@@ -3,10 +3,13 @@
 // encoding the bytes are taken to be. The plain in-memory reading of the format and of the
 // encodings that the loader tests use checks each entry, so a fault in the loader's buffering,
 // conversion or line splitting shows even when it does not crash. The findings, read alongside,
-// must name lines in order and mark exactly the entries the quiz cannot ask.
+// must name lines in order and mark exactly the entries the quiz cannot ask. A word that is UTF-8
+// text is composed: composing it again changes nothing.
 #include "list/adjectives.h"
 #include "list_model.h"
+#include "platform/compose.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::size_t unaskable = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].Positive != expected[i].Positive || list[i].Code != expected[i].Code) {
+            std::abort();
+        }
+        if (gradung::UTF8Valid(list[i].Positive) &&
+            gradung::Composed(list[i].Positive) != list[i].Positive) {
             std::abort();
         }
         unaskable +=

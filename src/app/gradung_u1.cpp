@@ -7,6 +7,7 @@
 #include "install_folder.h"
 #include "placement.h"
 #include "platform/runtime.h"
+#include "rules_box.h"
 
 #include <QFont>
 #include <QPalette>
@@ -91,6 +92,7 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mSettingsSup, &TfGradung::mSettingsSupClick);
     Bind(mSettingsCases, &TfGradung::mSettingsCasesClick);
     Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
+    Bind(mHelpRules, &TfGradung::mHelpRulesClick);
     Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
     questionClicks = new TDoubleClickGuard(btQuestion);
     connect(btQuestion, &QPushButton::clicked, this,
@@ -308,6 +310,10 @@ void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
     mSettingsExists->setChecked(!mSettingsExists->isChecked());
     bExistsTemp = mSettingsExists->isChecked();
+}
+
+void TfGradung::mHelpRulesClick(QObject* /*Sender*/) {
+    ShowRulesBox();
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {

@@ -40,6 +40,7 @@ private:
     void mSettingsSupClick(QObject* Sender);
     void mSettingsCasesClick(QObject* Sender);
     void mSettingsExistsClick(QObject* Sender);
+    void mHelpRulesClick(QObject* Sender);
     void mHelpAboutClick(QObject* Sender);
     void btQuestionClick(QObject* Sender);
 

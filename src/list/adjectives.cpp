@@ -1,5 +1,6 @@
 #include "list/adjectives.h"
 
+#include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/file.h"
 #include "platform/runtime.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int32_t kWordField = 15; // characters
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// No character takes more than four bytes, so this many bytes hold the first 16 characters:
-// enough to cut the word field and to tell whether the line is longer than it, also behind the
-// byte-order mark that the first line may begin with.
-constexpr size_t kHeadBytes = 4 * (kWordField + 1) + kByteOrderMark.size();
 
 constexpr char kCtrlZ = '\x1A';
 
@@ -30,9 +27,14 @@ bool IsStop(char c) {
     return c == '\n' || c == '\r' || c == kCtrlZ;
 }
 
-bool IsAscii(const std::string& s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// The highest byte of s: below 0x80 for ASCII text, and what tells whether composing may change
+// it. Without an early exit the compiler takes many bytes at a time.
+unsigned char HighestByte(const std::string& s) {
+    unsigned char highest = 0;
+    for (const char c : s) {
+        highest = std::max(highest, static_cast<unsigned char>(c));
+    }
+    return highest;
 }
 
 // Whether s holds a byte below 0x20 or a 0x7F: for ASCII text, a control character. Without an
@@ -232,11 +234,11 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
 
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
 // none of them can find anything, as for almost every line. In UTF-8 text without a NUL, a word
-// can be asked unless it is empty or holds a control character.
-bool Doubtful(std::string_view field, bool text, bool control, const TAdjective& entry,
+// can be asked unless it is empty or holds a control character or an invisible one (unseen).
+bool Doubtful(std::string_view field, bool text, bool unseen, const TAdjective& entry,
               uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || control || !IsClassCode(entry.Code) ||
+    return !text || word.empty() || unseen || !IsClassCode(entry.Code) ||
            BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
 }
 
@@ -246,8 +248,13 @@ bool IsAskableWord(std::string_view word) {
     // Most words are printable ASCII, which needs no closer look.
     const bool printableAscii =
         std::all_of(word.begin(), word.end(), [](char c) { return c >= ' ' && c < '\x7F'; });
-    return !word.empty() && (printableAscii || (UTF8Valid(word) && !HasControlChar(word)));
+    return !word.empty() && (printableAscii ||
+                             (UTF8Valid(word) && !HasControlChar(word) && !HasInvisibleChar(word)));
 }
+
+TAdjectiveParser::TAdjectiveParser(TAdjectives& list, TFindingSink onFinding)
+    : list_(list), onFinding_(std::move(onFinding)),
+      headRoom_(kLineHeadBytes + kByteOrderMark.size()) {}
 
 bool TAdjectiveParser::Feed(const char* data, size_t size) {
     if (ended_) {
@@ -259,8 +266,8 @@ bool TAdjectiveParser::Feed(const char* data, size_t size) {
         const char* const stop = std::find_if(p, end, IsStop);
         const auto count = static_cast<size_t>(stop - p);
         if (count > 0) {
-            if (head_.size() < kHeadBytes) {
-                head_.append(p, std::min(count, kHeadBytes - head_.size()));
+            if (head_.size() < headRoom_) {
+                head_.append(p, std::min(count, headRoom_ - head_.size()));
             }
             tail_[0] = count >= 2 ? stop[-2] : tail_[1];
             tail_[1] = stop[-1];
@@ -291,9 +298,14 @@ void TAdjectiveParser::Finish() {
 
 void TAdjectiveParser::EndLine() {
     const uint64_t line = line_++;
-    if (line == 1 && head_.starts_with(kByteOrderMark)) {
-        head_.erase(0, kByteOrderMark.size());
-        lineBytes_ -= kByteOrderMark.size();
+    if (line == 1) {
+        if (head_.starts_with(kByteOrderMark)) {
+            head_.erase(0, kByteOrderMark.size());
+            lineBytes_ -= kByteOrderMark.size();
+        } else if (head_.size() > kLineHeadBytes) {
+            head_.resize(kLineHeadBytes);
+        }
+        headRoom_ = kLineHeadBytes;
     }
     if (head_.empty()) {
         return; // empty lines give no entry
@@ -303,7 +315,8 @@ void TAdjectiveParser::EndLine() {
     // by bytes, which spares the general routines' passes over the line.
     size_t field = 0;
     std::string positive;
-    const bool ascii = IsAscii(head_);
+    const unsigned char highest = HighestByte(head_);
+    const bool ascii = highest < 0x80;
     if (ascii) {
         field = std::min(head_.size(), static_cast<size_t>(kWordField));
         size_t begin = 0;
@@ -316,6 +329,13 @@ void TAdjectiveParser::EndLine() {
         }
         positive.assign(head_, begin, end - begin);
     } else {
+        // Composed, the field counts a letter written with a combining mark as one character, and
+        // the checks below see the line as its precomposed twin.
+        if (MayChangeInComposition(highest)) {
+            const size_t written = head_.size();
+            head_ = Composed(std::move(head_));
+            lineBytes_ = lineBytes_ - written + head_.size();
+        }
         const std::string word = UTF8Copy(head_, 1, kWordField);
         field = word.size();
         positive = UTF8Trim(word);
@@ -333,9 +353,11 @@ void TAdjectiveParser::EndLine() {
             ascii ? !asciiControl || std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr
                   : UTF8Valid(fieldBytes) &&
                         std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr;
-        const bool control =
-            ascii ? asciiControl && HasControlChar(entry.Positive) : HasControlChar(entry.Positive);
-        if (Doubtful(fieldBytes, text, control, entry, lineBytes_)) {
+        // An invisible character is no ASCII.
+        const bool unseen =
+            ascii ? asciiControl && HasControlChar(entry.Positive)
+                  : HasControlChar(entry.Positive) || HasInvisibleChar(entry.Positive);
+        if (Doubtful(fieldBytes, text, unseen, entry, lineBytes_)) {
             Check(line, fieldBytes, text, entry);
         }
     }
@@ -359,6 +381,8 @@ void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
         fault = TLineFault::CodeInWord;
     } else if (HasControlChar(word)) {
         fault = TLineFault::ControlChar;
+    } else if (HasInvisibleChar(word)) {
+        fault = TLineFault::Invisible;
     } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
         fault = TLineFault::WordCut;
     } else {

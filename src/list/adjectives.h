@@ -3,6 +3,7 @@
 // where the file is looked for.
 #pragma once
 
+#include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
 
@@ -35,9 +36,16 @@ constexpr bool IsClassCode(std::string_view code) {
 }
 
 // Whether a learner can be asked word: it is not empty, it is UTF-8 text, and it holds no control
-// character. A tab or a NUL shows as a gap that cannot be typed, and bytes that are no text show
-// as signs that no key gives.
+// character and no invisible one (IsInvisibleChar). A tab or a NUL shows as a gap that cannot be
+// typed, bytes that are no text show as signs that no key gives, and a soft hyphen or a thin space
+// makes a word that only looks like the one typed.
 bool IsAskableWord(std::string_view word);
+
+// The bytes at a line's start, behind a byte-order mark, that its entry's word is taken from:
+// enough for the first 16 characters of the line's composed form however they were written. Only
+// a run of combining marks longer than that, which no language writes, is composed as far as they
+// reach.
+inline constexpr size_t kLineHeadBytes = 16 * kMostBytesPerComposedChar;
 
 // What may be wrong with a line that gives an entry. A line gets at most one finding, the first
 // kind of this order that applies: a file in another encoding explains whatever else looks odd.
@@ -47,6 +55,8 @@ enum class TLineFault {
     UnknownCode, // the code is none of IsClassCode's
     CodeInWord,  // the word ends in a blank or tab and a class code: the code went into the word
     ControlChar, // the word holds a control character
+    Invisible,   // the word holds an invisible character: an unusual blank, or one that shows as
+                 // nothing
     WordCut,     // the line's text runs on past the word field without a blank: a longer word
 };
 
@@ -65,14 +75,14 @@ using TFindingSink = std::function<void(const TLineFinding&)>;
 // Turns the UTF-8 text of a word list into entries, appended to a list as each line ends. The
 // text may come in pieces of any size, split anywhere, even inside a character. A byte-order mark
 // at its start is no part of the first line. A line ends at LF, CR or CR LF; a Ctrl-Z byte ends
-// the text. A line of more than 15 characters takes its last two bytes as the code, a shorter one
-// gets "RR"; the positive is the first 15 characters, trimmed. Memory per line stays small however
-// long the line is. With a sink, each line is also checked, and its finding, if any, goes to the
-// sink.
+// the text. Its characters are those of its composed form (Composed), so that a line written with
+// combining marks gives the entry of its precomposed twin. A line of more than 15 characters takes
+// its last two bytes as the code, a shorter one gets "RR"; the positive is the first 15
+// characters, trimmed. Memory per line stays small however long the line is. With a sink, each
+// line is also checked, and its finding, if any, goes to the sink.
 class TAdjectiveParser {
 public:
-    explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {})
-        : list_(list), onFinding_(std::move(onFinding)) {}
+    explicit TAdjectiveParser(TAdjectives& list, TFindingSink onFinding = {});
 
     // Takes the next size bytes; false once a Ctrl-Z has ended the file (the rest is ignored).
     bool Feed(const char* data, size_t size);
@@ -89,7 +99,8 @@ private:
 
     TAdjectives& list_;
     TFindingSink onFinding_;
-    std::string head_;       // the first bytes of the line, enough for its first 16 characters
+    std::string head_;       // the line's first bytes, kLineHeadBytes behind a byte-order mark
+    size_t headRoom_;        // what the head may take: for the first line, a byte-order mark too
     char tail_[2] = {};      // its last two bytes
     uint64_t lineBytes_ = 0; // its length
     uint64_t line_ = 1;      // its number

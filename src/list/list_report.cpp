@@ -5,7 +5,9 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace gradung {
 
@@ -17,24 +19,36 @@ namespace {
 // bar.
 constexpr size_t kShown = 2;
 
+// "<U+200B>": the character's number as Unicode writes it, which an editor's search takes.
+std::string CodePointText(char32_t c) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string digits;
+    for (; c != 0 || digits.size() < 4; c >>= 4) {
+        digits.insert(digits.begin(), kHex[c & 0xF]);
+    }
+    return "<U+" + digits + ">";
+}
+
 // text with what cannot be seen made visible: a tab as the tab key's sign U+21E5, in a code a
 // blank as U+2423 (a code of blanks would show as nothing), any other control character and every
-// byte that is no UTF-8 as U+FFFD. The common faces lack the control pictures of U+2400 and on.
+// byte that is no UTF-8 as U+FFFD, an invisible character by its number. The common faces lack
+// the control pictures of U+2400 and on.
 std::string Visible(const std::string& text, bool code) {
     std::string shown;
-    const int32_t length = UTF8Length(text);
-    for (int32_t i = 1; i <= length; ++i) {
-        const std::string c = UTF8Copy(text, i, 1);
-        const auto byte = static_cast<unsigned char>(c[0]);
-        if (byte == '\t') {
-            shown += "⇥";
-        } else if (byte == ' ' && code) {
+    const std::string_view rest = text;
+    for (size_t i = 0; i < rest.size();) {
+        const TUTF8Char c = UTF8Next(rest.substr(i));
+        const std::string_view bytes = rest.substr(i, std::max<size_t>(c.size, 1));
+        if (c.size == 0 || HasControlChar(bytes)) {
+            shown += bytes == "\t" ? "⇥" : "�";
+        } else if (bytes == " " && code) {
             shown += "␣";
-        } else if (HasControlChar(c) || !UTF8Valid(c)) {
-            shown += "�";
+        } else if (IsInvisibleChar(c.code)) {
+            shown += CodePointText(c.code);
         } else {
-            shown += c;
+            shown += bytes;
         }
+        i += bytes.size();
     }
     return shown;
 }
@@ -55,6 +69,8 @@ std::string Reason(const TLineFinding& finding) {
         return "Code im Wort: " + Quoted(finding.Text, false);
     case TLineFault::ControlChar:
         return "Steuerzeichen im Wort: " + Quoted(finding.Text, false);
+    case TLineFault::Invisible:
+        return "unsichtbares Zeichen im Wort: " + Quoted(finding.Text, false);
     case TLineFault::WordCut:
         return "Wort abgeschnitten: " + Quoted(finding.Text, false);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace gradung {
@@ -105,30 +106,114 @@ TUTF8Lead UTF8Lead(unsigned char byte) {
     return {};
 }
 
+TUTF8Char UTF8Next(std::string_view s) {
+    if (s.empty()) {
+        return {};
+    }
+    const auto first = static_cast<unsigned char>(s[0]);
+    const TUTF8Lead lead = UTF8Lead(first);
+    if (lead.size == 1) {
+        return {first, 1};
+    }
+    if (lead.size == 0 || s.size() < lead.size) {
+        return {};
+    }
+    const auto second = static_cast<unsigned char>(s[1]);
+    if (second < lead.low || second > lead.high) {
+        return {};
+    }
+    // The lead byte's payload: the bits below its marker of one bits and a zero.
+    char32_t code = first & (0x7Fu >> lead.size);
+    for (size_t k = 1; k < lead.size; ++k) {
+        const auto byte = static_cast<unsigned char>(s[k]);
+        if (!IsContinuation(byte)) {
+            return {};
+        }
+        code = (code << 6) | (byte & 0x3Fu);
+    }
+    return {code, lead.size};
+}
+
 bool UTF8Valid(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
         }
-        const TUTF8Lead lead = UTF8Lead(static_cast<unsigned char>(s[i]));
-        if (lead.size == 0 || s.size() - i < lead.size) {
+        const size_t size = UTF8Next(s.substr(i)).size;
+        if (size == 0) {
             return false;
         }
-        if (lead.size > 1) {
-            const auto second = static_cast<unsigned char>(s[i + 1]);
-            if (second < lead.low || second > lead.high) {
-                return false;
-            }
-            for (size_t k = 2; k < lead.size; ++k) {
-                if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
-                    return false;
-                }
-            }
-        }
-        i += lead.size;
+        i += size;
     }
     return true;
+}
+
+namespace {
+
+// Unicode 14's White_Space above U+0020 but for the control characters, and its
+// Default_Ignorable_Code_Point, joined into ranges where they meet.
+struct TRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr TRange kInvisible[] = {
+    {0x00A0, 0x00A0},   // no-break space
+    {0x00AD, 0x00AD},   // soft hyphen
+    {0x034F, 0x034F},   // combining grapheme joiner
+    {0x061C, 0x061C},   // Arabic letter mark
+    {0x115F, 0x1160},   // Hangul fillers
+    {0x1680, 0x1680},   // Ogham space mark
+    {0x17B4, 0x17B5},   // Khmer inherent vowels
+    {0x180B, 0x180F},   // Mongolian variation selectors and vowel separator
+    {0x2000, 0x200F},   // the typesetter's spaces (U+2009 thin space), zero width space, joiners,
+                        // marks of direction
+    {0x2028, 0x202F},   // line and paragraph separators, embeddings, narrow no-break space
+    {0x205F, 0x206F},   // medium mathematical space, word joiner, invisible operators, isolates
+    {0x3000, 0x3000},   // ideographic space
+    {0x3164, 0x3164},   // Hangul filler
+    {0xFE00, 0xFE0F},   // variation selectors
+    {0xFEFF, 0xFEFF},   // zero width no-break space, the byte-order mark
+    {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
+    {0xFFF0, 0xFFF8},   // reserved, ignorable
+    {0x1BCA0, 0x1BCA3}, // shorthand format controls
+    {0x1D173, 0x1D17A}, // musical format controls
+    {0xE0000, 0xE0FFF}, // tags, variation selectors supplement
+};
+
+// The lead bytes that begin an invisible character. German's letters (C3) begin none, so a German
+// word is read byte by byte without a look at the ranges.
+constexpr std::array<bool, 256> kInvisibleLeads = [] {
+    std::array<bool, 256> leads{};
+    for (const TRange& range : kInvisible) {
+        for (char32_t c = range.first; c <= range.last; ++c) {
+            leads[c < 0x800     ? 0xC0 | (c >> 6)
+                  : c < 0x10000 ? 0xE0 | (c >> 12)
+                                : 0xF0 | (c >> 18)] = true;
+        }
+    }
+    return leads;
+}();
+
+} // namespace
+
+bool IsInvisibleChar(char32_t c) {
+    const auto* const after =
+        std::upper_bound(std::begin(kInvisible), std::end(kInvisible), c,
+                         [](char32_t code, const TRange& range) { return code < range.first; });
+    return after != std::begin(kInvisible) && c <= after[-1].last;
+}
+
+bool HasInvisibleChar(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (kInvisibleLeads[static_cast<unsigned char>(s[i])]) {
+            const TUTF8Char c = UTF8Next(s.substr(i));
+            if (c.size > 0 && IsInvisibleChar(c.code)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool HasControlChar(std::string_view s) {

@@ -43,6 +43,24 @@ struct TUTF8Lead {
 };
 TUTF8Lead UTF8Lead(unsigned char byte);
 
+// The code point of the well-formed UTF-8 sequence that s begins with, and its size in bytes; size
+// 0 where s begins with none (s is empty, or its first bytes are no sequence as UTF8Lead tells).
+struct TUTF8Char {
+    char32_t code = 0;
+    size_t size = 0;
+};
+TUTF8Char UTF8Next(std::string_view s);
+
+// Whether the code point c shows as a blank other than the ASCII one, or as nothing: Unicode's
+// white space (U+00A0, U+2009, U+202F, U+3000 …) and its default ignorable characters (the soft
+// hyphen U+00AD, U+200B, the joiners, the marks of direction, U+FEFF, the variation selectors …),
+// but for the blank and the control characters, which are told apart on their own. A learner
+// cannot see such a character in a word, nor type it.
+bool IsInvisibleChar(char32_t c);
+
+// Whether s holds an invisible character. A byte that is no UTF-8 is none.
+bool HasInvisibleChar(std::string_view s);
+
 // s without the trim characters at either end: U+0000..U+0020, U+007F..U+00A0, U+2007, U+200E,
 // U+200F, U+2026 and U+FEFF. Trim characters inside the text stay.
 std::string UTF8Trim(const std::string& s);

@@ -1,5 +1,6 @@
 #include "quiz/quiz.h"
 
+#include "platform/compose.h"
 #include "platform/runtime.h"
 #include "rules/rules.h"
 
@@ -159,11 +160,15 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& sSuperlative2) {
     const bool askComparative = AsksComparative(formsAsked);
     const bool askSuperlative = AsksSuperlative(formsAsked);
+    // The forms come from the list's words, which are composed as they are loaded; an answer typed
+    // with combining marks, as some keyboards give ü, is its precomposed twin.
+    const std::string comparativeTyped = Composed(typedComparative);
+    const std::string superlativeTyped = Composed(typedSuperlative);
     TVerdict verdict;
     verdict.comparativeWrong =
-        askComparative && typedComparative != sComparative && typedComparative != sComparative2;
+        askComparative && comparativeTyped != sComparative && comparativeTyped != sComparative2;
     verdict.superlativeWrong =
-        askSuperlative && typedSuperlative != sSuperlative && typedSuperlative != sSuperlative2;
+        askSuperlative && superlativeTyped != sSuperlative && superlativeTyped != sSuperlative2;
     if (verdict.Right()) {
         verdict.text = "Richtig!";
         return verdict;
@@ -187,9 +192,9 @@ TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
     }
     verdict.rightForms = ListedForms(comparative, superlative);
     if ((verdict.comparativeWrong &&
-         RightButForBlanks(typedComparative, sComparative, sComparative2)) ||
+         RightButForBlanks(comparativeTyped, sComparative, sComparative2)) ||
         (verdict.superlativeWrong &&
-         RightButForBlanks(typedSuperlative, sSuperlative, sSuperlative2))) {
+         RightButForBlanks(superlativeTyped, sSuperlative, sSuperlative2))) {
         verdict.note = "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende.";
     }
     return verdict;

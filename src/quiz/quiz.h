@@ -66,9 +66,9 @@ struct TVerdict {
 };
 
 // Judges the typed forms of the fields asked against the accepted answer: each field is right
-// when it is exactly one of its two forms (case and blanks count). A wrong field that would be
-// right without the blanks at its start or end gets a note that says so, since the right forms
-// shown beside it look just like it.
+// when it is exactly one of its two forms (case and blanks count) once composed (Composed). A wrong
+// field that would be right without the blanks at its start or end gets a note that says so,
+// since the right forms shown beside it look just like it.
 TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,

@@ -117,6 +117,25 @@ const CheckCase kCheckCases[] = {
       {2, ControlChar, true, "sch\x01nell"},
       {3, ControlChar, true, "sch\x7Fnell"},
       {4, ControlChar, true, "sch\xC2\x85nell"}}},
+    // A blank other than the ASCII one, or a character that shows as nothing, makes a word that
+    // only looks like the one the learner types. At either end, those of the trim set go quietly.
+    {"InvisibleCharactersAreNeverAsked",
+     "schnel\u00ADl\n" + ListLine("dunkel\u2009", "RR") + "\n\u202Fgut\nhell\u00A0\n" +
+         "gro\u200Dß\n\u3000neu\nneu\u200B\n\u00A0rund\uFEFF\nrund\uFE0F\nfrei\U000E0041",
+     {{1, Invisible, true, "schnel\u00ADl"},
+      {2, Invisible, true, "dunkel\u2009"},
+      {3, Invisible, true, "\u202Fgut"},
+      {5, Invisible, true, "gro\u200Dß"},
+      {6, Invisible, true, "\u3000neu"},
+      {7, Invisible, true, "neu\u200B"},
+      {9, Invisible, true, "rund\uFE0F"},
+      {10, Invisible, true, "frei\U000E0041"}}},
+    // Written with combining marks, as some editors save umlauts, the words are the same and so
+    // are their fields; the pieces split them between letter and mark too.
+    {"CombiningMarksAreComposed",
+     "mu\u0308de           RR\nau\u00DFergewo\u0308hnlichRR\nu\u0308bel\nrose\u0301           "
+     "NN",
+     {}},
     {"CountsLinesAsAnEditorDoes",
      "a\r\n" + ListLine("b", "xx") + "\n\n" + ListLine("c", "xx") + "\r" + ListLine("d", "xx") +
          "\n\r" + ListLine("e", "xx") + "\r\n\r\n" + ListLine("f", "xx"),
@@ -182,13 +201,16 @@ TEST_P(AskableWord, IsUtf8TextWithoutControlCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Words, AskableWord,
     testing::Values(AskableCase{"schnell", true}, AskableCase{"sehr gut", true},
-                    AskableCase{"süß", true}, AskableCase{"\xC3\xA4\xC2\xA0\xE2\x82\xAC", true},
+                    AskableCase{"süß", true}, AskableCase{"\xC3\xA4\xE2\x82\xAC", true},
                     AskableCase{"\xF0\x9F\x98\x80", true}, AskableCase{"", false},
                     AskableCase{"sch\tnell", false}, AskableCase{"sch\0nell"s, false},
                     AskableCase{"schnell\x1F", false}, AskableCase{"sch\x7Fnell", false},
                     AskableCase{"sch\xC2\x80nell", false}, AskableCase{"sch\xC2\x9Fnell", false},
                     AskableCase{"tr\xE4ge", false}, AskableCase{"s\xC3\xBC\xC3", false},
-                    AskableCase{"\xED\xA0\xBDx", false}, AskableCase{"\xFF", false}));
+                    AskableCase{"\xED\xA0\xBDx", false}, AskableCase{"\xFF", false},
+                    AskableCase{"ä\u00A0€", false}, AskableCase{"sch\u00ADnell", false},
+                    AskableCase{"sch\u200Bnell", false}, AskableCase{"schnell\u2009", false},
+                    AskableCase{"\u3000neu", false}, AskableCase{"neu\uFEFF", false}));
 
 // The list's own table of codes must agree with the rules: a code is known exactly when some
 // category takes an entry with it.
@@ -288,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, UnknownCode, true, "\x82\xAC"}},
                    "Eine Zeile von adjektive.txt wird nicht abgefragt: Zeile 3 (unbekannter Code "
                    "„��“)."},
+        ReportCase{"InvisibleCharacterNamed",
+                   {{2, Invisible, true, "schnel\u00ADl"}, {8, Invisible, true, "\U000E0041neu"}},
+                   "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (unsichtbares "
+                   "Zeichen im Wort: „schnel<U+00AD>l“) und Zeile 8 (unsichtbares Zeichen im Wort: "
+                   "„<U+E0041>neu“)."},
         ReportCase{"ControlCharacterShown",
                    {kTab, {6, ControlChar, true, "sch\xC2\x85nell"}},
                    "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 5 (Steuerzeichen im "

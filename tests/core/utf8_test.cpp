@@ -154,5 +154,39 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{"gut\xE2\x80", "gut\xE2\x80"},         // cut-off ellipsis stays
                     TrimCase{" \xC3\xA4 ", "\xC3\xA4"}));
 
+// Every code point's UTF-8 form reads back as that code point, and an invisible one is found in a
+// word whatever its lead byte.
+TEST(UTF8Next, ReadsEveryCodePointAndFindsEachInvisibleOne) {
+    std::string word;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        word = "gut";
+        AppendUTF8(word, c);
+        word += 'x';
+        const TUTF8Char read = UTF8Next(std::string_view(word).substr(3));
+        ASSERT_EQ(uint32_t(read.code), uint32_t(c));
+        ASSERT_EQ(read.size, word.size() - 4);
+        ASSERT_EQ(HasInvisibleChar(word), IsInvisibleChar(c)) << std::hex << uint32_t(c);
+    }
+    EXPECT_EQ(UTF8Next("").size, 0u);
+    EXPECT_EQ(UTF8Next("\xED\xA0\x80").size, 0u); // a surrogate
+    EXPECT_EQ(UTF8Next("\xC3").size, 0u);         // cut short
+}
+
+// What shows as a blank other than the ASCII one or as nothing; what shows as a sign, and the
+// blank and the control characters, which are told apart on their own, are not.
+TEST(InvisibleChar, CoversUnusualBlanksAndWhatShowsAsNothing) {
+    for (const char32_t c : {0x00A0, 0x00AD, 0x034F, 0x1680, 0x2002, 0x2009, 0x200B, 0x200D, 0x2028,
+                             0x202F, 0x2060, 0x3000, 0xFE0F, 0xFEFF, 0xE0041}) {
+        EXPECT_TRUE(IsInvisibleChar(c)) << std::hex << uint32_t(c);
+    }
+    for (const char32_t c : {0x0020, 0x0009, 0x0085, 0x00A1, 0x00E4, 0x0300, 0x2010, 0x2030, 0x3001,
+                             0xFFFD, 0xE1000}) {
+        EXPECT_FALSE(IsInvisibleChar(c)) << std::hex << uint32_t(c);
+    }
+}
+
 } // namespace
 } // namespace gradung

@@ -159,6 +159,38 @@ TEST_F(WholeTest, EachWrongFieldAloneTurnsRed) {
     }
 }
 
+// Written and typed with combining marks (u and U+0308), as some editors and keyboards do, the
+// words are their precomposed twins: the positive shows composed, the right answer typed so is
+// right, and the verdict of a wrong one gives the composed forms.
+TEST_F(WholeTest, CombiningMarksCountAsTheLetterTheyMake) {
+    Start({"mu\xCC\x88"
+           "de           RR",
+           "u\xCC\x88"
+           "bel"});
+    struct Typed {
+        QString comparative, superlative; // right, with combining marks
+        QString verdict;                  // for a wrong superlative
+    };
+    const QString u = QStringLiteral("u\u0308");
+    const std::map<QString, Typed> words = {
+        {QStringLiteral("müde"),
+         {QStringLiteral("m%1der").arg(u), QStringLiteral("am m%1desten").arg(u),
+          QStringLiteral("Falsch! K: müder;  S: am müdesten")}},
+        {QStringLiteral("übel"),
+         {QStringLiteral("%1bler").arg(u), QStringLiteral("am %1belsten").arg(u),
+          QStringLiteral("Falsch! K: übler;  S: am übelsten")}}};
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        Ask();
+        const auto word = words.find(Edit("edPos")->text());
+        ASSERT_NE(word, words.end()) << Edit("edPos")->text().toStdString();
+        Answer(word->second.comparative, right ? word->second.superlative : u);
+        EXPECT_EQ(Edit("edEval")->text(),
+                  right ? QStringLiteral("Richtig!") : word->second.verdict);
+        EXPECT_FALSE(IsRed("edComp"));
+    }
+}
+
 // An explanation longer than its box shows from its start, the rule of the word.
 TEST_F(WholeTest, ALongExplanationShowsItsStart) {
     Start({ListLine("heiser", "nR")});
@@ -171,7 +203,6 @@ TEST_F(WholeTest, ALongExplanationShowsItsStart) {
     EXPECT_EQ(scroll->value(), 0);
 }
 
-// The number box: what is typed, and the count of the next test.
 // A blank at an end makes the answer wrong, as any other character would; since the right form
 // shown then looks just like it, the explanation box says why first.
 TEST_F(WholeTest, BlankAtAnEndIsWrongAndTold) {
@@ -226,6 +257,7 @@ TEST_F(DoubleClick, KeysOnTheButtonAnswerAtOnce) {
     EXPECT_EQ(Cell(0), QStringLiteral("   2"));
 }
 
+// The number box: what is typed, and the count of the next test.
 struct Count {
     const char* name;
     std::optional<QString> typed; // none: Cancel

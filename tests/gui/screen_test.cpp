@@ -1,15 +1,23 @@
-// The window on screens of any size and scale, beside another instance, and in a dark theme.
-// The runs on a small and on a scaled screen are test entries of their own (see CMakeLists.txt).
+// The window on screens of any size and scale, and the rules box on them; beside another instance,
+// and in a dark theme. The runs on a small and on a scaled screen are test entries of their own
+// (see CMakeLists.txt).
 #include "design_scale.h"
 #include "placement.h"
+#include "rules/overview.h"
 #include "support.h"
+#include "when_modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -105,6 +113,51 @@ TEST_F(OnScreen, WindowLiesOnTheAvailableArea) {
             EXPECT_TRUE(area.contains(onScreen)) << control->objectName().toStdString();
         }
     }
+}
+
+// Hilfe › Regeln, chosen with the keyboard in the middle of a question: the rules at a glance, all
+// of them on the screen or scrolling there, read by the keys and the screen reader; Return closes
+// the box and the question waits as it was.
+TEST_F(OnScreen, RulesBoxFitsTheScreenAndScrollsByTheKeys) {
+    Start(kOneWord);
+    Ask();
+    TypeText(Edit("edComp"), QStringLiteral("besser"));
+
+    bool seen = false;
+    WhenModal(
+        [&](QWidget* box) {
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Regeln der Gradung"));
+            const QRect area = box->screen()->availableGeometry();
+            const QRect frame = box->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << frame.width() << " × " << frame.height() << " at "
+                                              << frame.x() << ", " << frame.y();
+
+            auto* text = box->findChild<QTextBrowser*>(QStringLiteral("rulesText"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), text);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                      QStringLiteral("Regeln der Gradung"));
+            // Each rule's heading and text on lines of their own, from the first rule on.
+            EXPECT_EQ(text->toPlainText(),
+                      QString::fromStdString(RulesAtAGlance())
+                          .replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+            QScrollBar* bar = text->verticalScrollBar();
+            EXPECT_EQ(bar->value(), 0);
+            if (bar->maximum() > 0) {
+                QTest::keyClick(text, Qt::Key_PageDown);
+                EXPECT_GT(bar->value(), 0);
+            }
+            QTest::keyClick(text, Qt::Key_Return);
+        },
+        [&] {
+            QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+            QTest::keyClick(Get<QMenu>("mHelp"), Qt::Key_R);
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Edit("edComp")->text(), QStringLiteral("besser"));
 }
 
 TEST(InstancePlace, ASecondInstanceTakesTheNextPlaceUntilTheFirstEnds) {

@@ -157,7 +157,7 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
         texts(Get<QMenu>("mSettingsTypes")),
         QStringList({"&Komparativ", "&Superlativ", "&Beide Formen", "-", "Superlativ mit &Artikel",
                      QStringLiteral("&Mit Artikel in allen Fällen")}));
-    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({QStringLiteral("Ü&ber")}));
+    EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({"&Regeln", QStringLiteral("Ü&ber")}));
 
     Choose("mSettingsType3");
     Choose("mSettingsType1");

@@ -5,6 +5,7 @@
 
 #include "list/adjectives.h"
 #include "list_lines.h"
+#include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/utf8.h"
 
@@ -15,7 +16,8 @@
 
 namespace gradung {
 
-// The entries of UTF-8 text: one per non-empty line, the byte-order mark at its start dropped.
+// The entries of UTF-8 text: one per non-empty line, the byte-order mark at its start dropped,
+// each read from the composed form of the line's head.
 inline TAdjectives ExpectedEntries(std::string_view text) {
     text = text.substr(0, text.find('\x1A'));
     if (text.starts_with("\xEF\xBB\xBF")) {
@@ -30,8 +32,9 @@ inline TAdjectives ExpectedEntries(std::string_view text) {
         if (line.empty()) {
             continue;
         }
-        const bool hasCode = UTF8Length(line) > test::kWordFieldWidth;
-        entries.push_back({UTF8Trim(UTF8Copy(line, 1, test::kWordFieldWidth)),
+        const std::string head = Composed(line.substr(0, kLineHeadBytes));
+        const bool hasCode = UTF8Length(head) > test::kWordFieldWidth;
+        entries.push_back({UTF8Trim(UTF8Copy(head, 1, test::kWordFieldWidth)),
                            hasCode ? line.substr(line.size() - 2) : std::string("RR")});
     }
     return entries;
