@@ -1,5 +1,6 @@
 // "Datei › Wortliste öffnen": a list chosen in the file box replaces the one in use and starts a
 // new test; one that cannot be used is told in a box and changes nothing, nor does cancelling.
+#include "gradung_product.h"
 #include "support.h"
 #include "when_modal.h"
 
@@ -171,7 +172,7 @@ TEST_P(UnusableList, IsToldAndTheListInUseStays) {
 
     const BoxSeen box = Open(bad).after;
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, QStringLiteral("Gradung der Adjektive"));
+    EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
     EXPECT_EQ(box.text, QStringLiteral("Die Wortliste %1").arg(QDir::toNativeSeparators(bad)) +
                             QString::fromUtf8(GetParam().told));
     EXPECT_EQ(box.icon, QMessageBox::Warning);
