@@ -9,8 +9,8 @@
 #      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
-#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
-#      ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
+#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show), the
+#      rules box on Alt+H, R, and ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
 #      whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
@@ -113,6 +113,24 @@ check_window() {
         [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the file box open"
     done
     echo "Strg+O opened Windows' file box, and Escape closed it"
+
+    # Hilfe › Regeln by its underlined letters, whole on the screen.
+    window_keys "$window" alt+h r
+    box=$(window_find "Regeln der Gradung" 30)
+    [ -n "$box" ] || fail "at $dpi dpi Alt+H, R opened no box 'Regeln der Gradung'"
+    local screen_width screen_height
+    IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
+    read -r width height < <(window_size "$box")
+    [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
+        fail "at $dpi dpi the rules box is $width × $height, larger than the screen"
+    window_shot root "$shots/rules-box-$dpi-dpi.png"
+    window_keys "$box" Escape
+    tries=0
+    while [ -n "$(window_find "Regeln der Gradung" 1)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the rules box open"
+    done
+    echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 

@@ -136,7 +136,8 @@ TEST_F(OnScreen, RulesBoxFitsTheScreenAndScrollsByTheKeys) {
 
             auto* text = box->findChild<QTextBrowser*>(QStringLiteral("rulesText"));
             ASSERT_NE(text, nullptr);
-            EXPECT_EQ(QApplication::focusWidget(), text);
+            // Windows activates the box a moment after it shows.
+            EXPECT_TRUE(QTest::qWaitFor([text] { return QApplication::focusWidget() == text; }));
             EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
                       QStringLiteral("Regeln der Gradung"));
             // Each rule's heading and text on lines of their own, from the first rule on.

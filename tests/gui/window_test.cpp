@@ -353,7 +353,10 @@ TEST_F(LayoutArticle, EveryCaseGenderAndNumberIsShownWhole) {
         Choose(everyCase ? "mSettingsCases" : "mSettingsSup");
         Choose("mFileNew");
         ASSERT_TRUE(field->isVisible());
-        ASSERT_FALSE(ShowsWholeText(field, QString(30, u'M'))) << "the check sees a text cut off";
+        // Under wine the field, just shown, may paint only a moment later; until it has, nothing
+        // scrolls it and every text would look whole.
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !ShowsWholeText(field, QString(30, u'M')); }))
+            << "the check sees a text cut off";
         for (int32_t grammaticalCase = 0; grammaticalCase < GrammaticalCase::Count;
              ++grammaticalCase) {
             for (int32_t gender = 0; gender < Gender::Count; ++gender) {
