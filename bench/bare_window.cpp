@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: the least a Qt Widgets program with a menu can show, a main window
 // with one menu and one button, built by the same toolchain and linked against the same Qt as the
 // program. Window and button take the program's sizes at 96 dpi. The button lies in a central

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the word-list loader against the floor for the same file: a plain buffered read
 // that only counts line ends. Both read a file that sits in the page cache, so the ratio shows
 // what the loader's own parsing costs.

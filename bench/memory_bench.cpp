@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the loaded list: the peak resident set of a process that loads a list of 10^6
 // entries, minus the peak of the same process when it loads nothing, per entry; for a realistic
 // list, whose words fit the strings' inline buffer, and for one of the longest words there are,

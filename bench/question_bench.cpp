@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question step as it runs in the program: the window's own click handler on its button, with
 // the list the window loaded itself from adjektive.txt, under the offscreen platform. Each
 // question is timed alone, so the counters give its median and 99th percentile; the answer step

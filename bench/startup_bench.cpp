@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from starting a process to the moment its first top-level window is mapped
 // on the X server, and its resident memory once it has drawn that window, for the program with
 // the shipped word list and for a bare window with a menu, launched in turns in the same run.

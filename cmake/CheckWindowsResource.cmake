@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P script: compiles the Windows .rc into a .res with windres, lists the .res back as
 # resource script and checks the icon group MAINICON (a square image of 32 bits for each size of
 # ICON_SIZES), the manifest and the version block (the version and the display name).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install. Linux and the like: the program in bin/, the word list in share/gradung/, the
 # desktop entry, the AppStream metadata, the icon in the hicolor theme at every size the icon
 # carries (and the drawing as the scalable one), the manual page gradung(6), and in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack: the packages of what cmake --install puts in place. The names, the version and the
 # maintainer come from cmake/Product.cmake.
 set(CPACK_PACKAGE_NAME gradung)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's resources: the window's layout, the icon set for Qt (all platforms) and, on
 # Windows, the .rc with the icon MAINICON, the manifest and the version block. What carries a fact
 # of cmake/Product.cmake (the layout's title among them) is configured into

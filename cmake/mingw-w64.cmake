@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain file: cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix thread model,
 # so the whole C++ standard library is there) and runs what it builds under wine. GoogleTest for
 # Windows is built with it alone, Qt for Windows and the program with it chain-loaded by Qt's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain file of the Windows program: MinGW-w64 (mingw-w64.cmake beside this file) and the Qt
 # for Windows that scripts/windows-qt.sh builds. Its folder comes from GRADUNG_WINDOWS_QT_PREFIX,
 # in the environment at the first configure and in the cache from then on.

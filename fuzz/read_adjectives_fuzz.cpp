@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list file is the program's untrusted input: any bytes at all must load without a
 // crash, a hang or a sanitizer report, and give the entries the file format defines, in whichever
 // encoding the bytes are taken to be. The plain in-memory reading of the format and of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule routines on arbitrary byte strings: positives, codes and endings as a damaged or
 // hostile word list could hand them over. Besides crashes and sanitizer reports this checks the
 // promises the question step relies on: a classification inside its range, at most one category

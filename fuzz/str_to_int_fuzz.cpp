@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number of questions comes in as typed text. Every text StrToInt accepts must be a sign and
 // decimal digits within 32 bits and come back as the same number through IntToStr; every text it
 // refuses must be refused with the message the error box shows, quoting the text as typed.

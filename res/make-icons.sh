@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the icon's PNG set and the Windows .ico from mainicon.svg, at the sizes that
 # cmake/Product.cmake lists. Run it after changing the drawing or the sizes and commit what it
 # writes; the build itself only uses the generated files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (optimised) and runs them all; the start-up one under an X server of its
 # own. Figures and their reading: docs/performance.md.
 #   bash scripts/bench.sh [OUTDIR]   OUTDIR (default build/bench-results) gets one JSON per run

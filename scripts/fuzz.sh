@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (clang, ASan + UBSan) and runs each for SECONDS (default 60) on a
 # copy of its seed corpus in a temp folder; fails on the first finding. The repository is never
 # written to: the grown corpus and any crash input stay in the temp folder, which is kept and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (scripts/package-build.sh) and checks it as a distribution and a user
 # would: lintian finds no error in it; it installs with apt-get; its desktop entry, its AppStream
 # metadata, its manual page and its icons are in place and valid; the installed program, started

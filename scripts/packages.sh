@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the project needs, by purpose, and what every script shares: the routines that
 # install the missing packages, running as root, and failing with the logs of what was started.
 # Sourced by the other scripts.

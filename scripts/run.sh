@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program (optimised) and starts it in data/, beside the word list it ships with.
 set -euo pipefail
 cd "$(dirname "$0")/.."

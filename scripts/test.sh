@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test suite (debug, warnings as errors) and runs them all: first the
 # Linux suites, whose results show within a minute or two, then the same program and its tests as
 # Windows programs under wine (scripts/windows-test.sh, which installs what it needs itself; the

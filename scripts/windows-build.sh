@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program, optimised, against the Qt for Windows of scripts/windows-qt.sh (built
 # first on a machine that has none yet), and packs what a Windows user downloads:
 #   build/windows-release/gradung-<version>-windows-x64.zip        the program, its word list,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what a Windows user downloads (scripts/windows-build.sh) and tries it as that user would,
 # under wine on an X server of its own, in a fresh wine prefix:
 #   - the zip, unpacked: the program, its word list, LIESMICH.txt, the licence and the third-party

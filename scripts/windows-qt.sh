@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows once per machine and prints the folder it is installed in (the only
 # line on standard output; progress goes to standard error):
 #   qt=$(bash scripts/windows-qt.sh)

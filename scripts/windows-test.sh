@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and its tests for 64-bit Windows (MinGW-w64, debug, warnings as errors)
 # against the Qt for Windows of scripts/windows-qt.sh, which is built first on a machine that has
 # none yet (once), and runs them under wine on an X server of its own:

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows scripts share: the build against the Qt for Windows, and running the Windows
 # programs under wine: a wine prefix of our own with the faces and settings the tests need, on an
 # X server of our own (scripts/x11.sh), every wine call bounded by a timeout, and starting, finding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes the program shows: the standard error box for an error that escapes an event handler
 // (and the guard that runs handlers into it), and the modal message, input and file boxes the
 // handlers use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design font and fitting text: the application takes the window's font, and a label or a
 // field whose text the face makes wider than the layout drew it shrinks until it fits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling from the design: the layout is drawn at 120 pixels per inch, and every length, font
 // height and grid size of a window built from it is scaled to Qt's device-independent pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A button that one click turns to a new task, as "Frage" turns to "Antwort": the second click of
 // a double click must not do that task at once.
 #pragma once

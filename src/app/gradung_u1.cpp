@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradung_u1.h"
 
 #include "boxes.h"

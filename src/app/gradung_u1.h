@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the quiz's whole state and every handler of its menu and button. The handlers
 // read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
 #pragma once

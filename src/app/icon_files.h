@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon drawn from image files, one per size, that keeps no decoded image: each size is read from
 // its file when it is asked for. A window hands its icon to the window system when it is shown and
 // hardly ever draws it itself, while Qt's own file icon, through the pixmap cache, keeps every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the installed program finds the word list it ships: the folder the installation puts it in,
 // relative to the executable.
 #pragma once

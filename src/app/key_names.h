@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the keys in the menu's shortcuts as a German keyboard labels them: "Strg+O".
 #pragma once
 

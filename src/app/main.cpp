@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the one main window, the event loop.
 #include "design_font.h"
 #include "gradung_u1.h"

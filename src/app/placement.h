@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the window: at the place its layout gives, within the screen's available area, with the
 // frame kept on the screen where the window system frames it only once it is shown (X11); and the
 // instance place, which moves a further running instance a cascade step on from the first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box "Hilfe › Regeln": the rules of comparison at a glance, each with an example, to read
 // before practising rather than only after a wrong answer.
 #pragma once

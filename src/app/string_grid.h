@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid kind of the layout: rows and columns of text, without fixed (header) rows or columns.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames on whole pixels: at a fractional scale (125 %, 150 %, 175 %) a control's edges fall
 // between the screen's pixels. Qt clips the control to its edges rounded to the nearest pixel,
 // while the styles draw a frame's lines where the control's own coordinates, scaled, put them: a

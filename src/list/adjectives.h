@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adjective list: its entries, which of them can be asked, the loader of the word-list file,
 // what the loader finds wrong with a file and its lines and how that is told to the user, and
 // where the file is looked for.

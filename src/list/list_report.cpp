@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German texts that tell the user what a word list holds, what the loader made of its
 // encoding and found wrong with its lines, and why it cannot be used.
 #include "list/adjectives.h"

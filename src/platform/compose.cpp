@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/compose.h"
 
 #include "platform/compose_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unicode's canonical composition of UTF-8 text (Normalization Form C). Some editors and keyboards
 // write ü as u and a combining diaeresis (U+0308), which looks the same but compares unequal to
 // the precomposed ü that others write; composed, both are the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files through the system's own calls: one opened for reading only, read in blocks, whose
 // failures raise EFileError with the run time's messages ("File not found", "Access denied",
 // "Disk read error", ...), and whether a name is there at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of chance: a seedable pseudo-random generator giving uniform whole
 // numbers below a bound, and the system tick count it is seeded from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time facilities the program relies on: its error types, integer conversion and
 // rounding.
 #pragma once

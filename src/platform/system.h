@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program asks the system about itself and the computer it runs on.
 #pragma once
 

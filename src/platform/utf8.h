@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text routines. A character is a Unicode code point; a byte that does not begin a
 // complete UTF-8 sequence (a lead byte followed by the right number of continuation bytes)
 // counts as one character of its own. Positions count from 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accepted answer of a question: the forms the answer step takes as right and the explanation
 // it shows. The one place that says what is accepted; the window and every test and check of the
 // rules ask it.

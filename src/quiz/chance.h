@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source of chance that every draw of the quiz is handed: the draws keep no generator of their
 // own, so that the window seeds the one it owns and a test can hand in a script.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mistakes of a test: the questions answered wrongly, their list at the end of the test, and
 // the order in which "Fehler wiederholen" asks them again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's steps as free routines: the draw of a question, and judging the typed forms with the
 // verdict and the score. The window holds the state of a test; these routines take what they
 // need of it and give back what the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every builder does first: it starts from five empty answer fields and never reads what
 // they held before.
 #pragma once

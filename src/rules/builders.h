@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form builders, one per rule category. Each empties the five answer fields, then writes
 // them: the expected comparative, the expected superlative stem (without "am" or an article),
 // the second accepted comparative and superlative stem (copies where only one form is right)

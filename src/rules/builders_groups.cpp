@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builders of the special groups: superlative with -est, umlaut, irregular, not comparable.
 #include "rules/answer_fields.h"
 #include "rules/builders.h"

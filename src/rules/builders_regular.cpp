@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builders whose rule follows from the ending alone: regular, -e, -el and -er.
 #include "rules/answer_fields.h"
 #include "rules/builders.h"

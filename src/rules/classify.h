@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rule categories and the classification of an entry by its ending and class code: which
 // comparison rule an adjective follows, and so which builder derives its forms.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Endings that more than one rule, a rule's explanation, the rules at a glance or a check of the
 // rules looks at.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms as the learner types them: the superlative with "am" or with an article of a given
 // gender and number, and both forms inside a noun phrase of any case.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison rules: classification, form builders, the superlative phrase and the rules at a
 // glance.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers the rules share. Characters are code points, positions count from 1, and word
 // lists are matched exactly: byte for byte, case-sensitive, no trimming.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words and letters that a rule treats apart, which the builders and the rules at a glance share.
 #pragma once
 

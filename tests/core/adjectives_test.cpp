@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/adjectives.h"
 #include "list_file_test.h"
 #include "list_lines.h"

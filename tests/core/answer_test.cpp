@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accepted answer of a question: the builder's forms as the learner types them, with "am", with
 // the article of the drawn gender and number, or both forms in a noun phrase of the drawn case,
 // and what a colloquial word accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word written with combining marks (u and U+0308 for ü, as some editors save it and some
 // keyboards type it) is its precomposed twin: in the list, in the forms derived from it and in the
 // judging of a typed answer. Composition itself is checked against Qt's in the window suite; here,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of a question: the odds of the categories, the search of an unasked entry that fits,
 // the give-up after 201 candidates, whether any question is left, gender and number, and the
 // order of a repeat.

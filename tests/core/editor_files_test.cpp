@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word lists as Windows editors save them. Notepad ends its lines with CR LF; its "Unicode" is
 // UTF-16 LE with a byte-order mark (as is what PowerShell 5 writes with ">"), "Unicode big endian"
 // the same in the other byte order, "ANSI" Windows-1252 on a Western system, and "UTF-8 mit BOM"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a file's encoding from its bytes, and converting it to UTF-8, with the bytes in pieces
 // split anywhere.
 #include "platform/encoding.h"

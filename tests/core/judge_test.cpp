@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer: each field against its two accepted forms, the verdict with the right forms,
 // the line of a mistake in the list at the end of a test, and the score.
 #include "quiz/quiz.h"

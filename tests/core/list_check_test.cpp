@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the loader finds wrong with a list's lines, how that is worded for the user, and where the
 // list is looked for.
 #include "list/adjectives.h"

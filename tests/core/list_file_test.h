@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for tests that read list files: each test gets a folder of its own (so the suites can
 // run side by side) and writes its files into it. With it, readable entries and findings in
 // failure messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader on files no one would write by hand: a line of 100 MB and plain random bytes, as they
 // stand and behind a UTF-16 mark. All must load without a crash and give exactly the entries the
 // format defines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules at a glance: a paragraph for each rule in the order a learner meets them, naming what
 // the rules' tables hold, with examples whose usual form comes first.
 #include "rules/endings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's composition of UTF-8 text against Qt's Normalization Form C, which serves as the
 // reference: both follow the same Unicode version (14.0 in Qt 6.4).
 #include "platform/compose.h"

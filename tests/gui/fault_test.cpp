@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window against trouble from outside: a whole test on the shipped list (the sanitizer build
 // runs this too), a list file that goes away or changes while the program runs, list paths that
 // are no readable file, and a pasted text far too long for a box.

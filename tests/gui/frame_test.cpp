@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of the window's controls on the screen, read back from the window's own pixels: at a
 // scale such as 1.25, a control's edges fall between the screen's pixels, and a frame line drawn
 // there can be lost. Run at 1, 1.25, 1.5 and 1.75 (see CMakeLists.txt and the Windows lane).

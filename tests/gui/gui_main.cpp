@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of the window tests: one application object for all of them. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test, with
 // GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, read from one image file per size whenever a size is asked for.
 #include "icon_files.h"
 

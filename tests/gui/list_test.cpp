@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list as the window meets it: found in the folder it starts in or else in the
 // installation's, converted from the encodings Windows editors save in, its faulty lines told
 // once in the explanation box, and entries whose word cannot be asked never asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Datei › Wortliste öffnen": a list chosen in the file box replaces the one in use and starts a
 // new test; one that cannot be used is told in a box and changes nothing, nor does cancelling.
 #include "gradung_product.h"

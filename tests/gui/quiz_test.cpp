@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz through the window: settings and "Neu", the question and answer steps, the statistics
 // and the end of a test.
 #include "gradung_product.h"

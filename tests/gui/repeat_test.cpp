@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Fehler wiederholen": a test of the words answered wrongly in the last one, and the list of
 // those words at the end of every test.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens of any size and scale, and the rules box on them; beside another instance,
 // and in a dark theme. The runs on a small and on a scaled screen are test entries of their own
 // (see CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a word list in a folder of its own, the window started in it, and
 // the driving of modal boxes; with them the word list's lines and the boxes' texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving modal boxes from outside: a box's own event loop runs the timer that finds it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: start-up with and without a word list, layout and geometry, menu, keyboard,
 // the About box and closing.
 #include "design_font.h"

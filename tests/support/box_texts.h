@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's boxes say, as the tests expect to read it (UTF-8): the boxes that end a test
 // and the tail of the standard error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_lines.h"
 
 #include "platform/utf8.h"

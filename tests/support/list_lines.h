@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list's lines as the tests, the benchmarks and the fuzz targets write and read them: the
 // width of the word field and a line padded to it.
 #pragma once

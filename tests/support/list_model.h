@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deliberately plain reading of the word-list format over text that is wholly in memory, used
 // to check the real loader (which reads in blocks, converting as it goes) on inputs too large or
 // too random to write the expected entries by hand.

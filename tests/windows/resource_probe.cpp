@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks, from inside a Windows process, what Windows makes of the resources of the program file
 // named on the command line: the icon MAINICON at each of its sizes (GRADUNG_ICON_SIZES, from the
 // build) as a 32-bit image, and the manifest, from which Windows must take version 6 of the common

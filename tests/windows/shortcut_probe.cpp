@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what a Windows shortcut (.lnk) starts and where: its target on the first line, its
 // working folder on the second, as Windows' shell reads them. For the installer's Start-menu entry.
 #define WIN32_LEAN_AND_MEAN

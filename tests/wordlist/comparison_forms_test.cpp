@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules against a public dictionary's comparison forms (tests/data/comparison-forms.tsv):
 // every usable lemma, given the class code that its forms imply, must get the forms that the
 // dictionary lists, unless it stands in the short table of excused disagreements below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole tests through the window on the shipped word list with the default settings (20
 // questions, both forms, no article, all adjectives): typing the standard forms of the golden table
 // is always right, and a few tests reach every rule category.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the checks of the shipped word list share: the files, reading them, and the forms that the
 // program accepts for an entry.
 #pragma once

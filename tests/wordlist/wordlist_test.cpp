@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped word list and the hand-written golden table, checked three ways: the list's file
 // keeps the column format and holds the frequent words; the program's own loader and rules give
 // for every word of the table its standard forms, and none that the table does not permit; and a
