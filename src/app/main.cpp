@@ -23,7 +23,12 @@ QIcon ApplicationIcon() {
     const QString suffix = QStringLiteral(".png");
     const QDir icons(QStringLiteral(":/icons"));
     std::map<int, QString> files;
-    for (const QString& name : icons.entryList({prefix + u'*' + suffix}, QDir::Files)) {
+    // The names are matched here rather than by a name filter, which QDir would turn into a
+    // regular expression: compiling it maps 0.45 MiB of the PCRE2 library for the life of the
+    // program.
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
         bool isEdge = false;
         const int edge =
             name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isEdge);

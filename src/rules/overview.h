@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The rules at a glance: the text of the box "Hilfe › Regeln", built from the rules themselves.
 #pragma once
 
 #include <string>
