@@ -15,6 +15,9 @@ GRADUNG_FACE_PACKAGES=(fonts-liberation2)
 GRADUNG_DPKG_PACKAGES=(dpkg-dev)
 # An X server of our own, on a machine without a desktop.
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
+# MinGW-w64's binutils: windres, which compiles the Windows resource for its check in the Linux
+# suites and for the Windows program.
+GRADUNG_WINDRES_PACKAGES=(binutils-mingw-w64-x86-64)
 # On that X server: finding windows, typing into them, taking their pictures.
 GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imagemagick)
 
@@ -24,17 +27,17 @@ GRADUNG_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++ "${GRADUNG_QT_PACKAGE
 # To run the benchmarks: the start-up one watches an X server of its own.
 GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev "${GRADUNG_DISPLAY_PACKAGES[@]}")
 # To build and run every test (the benchmarks are built with them).
-GRADUNG_TEST_PACKAGES=(libgtest-dev hunspell hunspell-de-de "${GRADUNG_BENCH_PACKAGES[@]}")
+GRADUNG_TEST_PACKAGES=(libgtest-dev hunspell hunspell-de-de "${GRADUNG_WINDRES_PACKAGES[@]}"
+    "${GRADUNG_BENCH_PACKAGES[@]}")
 # To build the Debian package, check it (lintian, the desktop entry, the AppStream metadata),
 # install it and start the installed program on an Xvfb display.
 GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-file-utils appstream
     strace "${GRADUNG_WINDOW_PACKAGES[@]}")
-# To cross-compile the program and its tests for 64-bit Windows with MinGW-w64 (windres also
-# checks the Windows resource), against a Qt for Windows built from Debian's own source with the
+# To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for Windows built from Debian's own source with the
 # host's Qt tools (scripts/windows-qt.sh, whose notices perl writes), and GoogleTest from its
 # source.
 GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
+    "${GRADUNG_WINDRES_PACKAGES[@]}" "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
     "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
 # runs 64-bit programs; no i386 multiarch needed).
