@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 build=${1:-build/package}
-ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_DPKG_PACKAGES[@]}"
+ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_DPKG_PACKAGES[@]}" \
+    "${GRADUNG_COMMIT_PACKAGES[@]}"
 
 # CMake reads no CPPFLAGS: the preprocessor's flags go with the compiler's.
 flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)

@@ -13,6 +13,9 @@ GRADUNG_QT_PACKAGES=(qt6-base-dev)
 GRADUNG_FACE_PACKAGES=(fonts-liberation2)
 # dpkg-shlibdeps, dpkg-buildflags and dpkg-source.
 GRADUNG_DPKG_PACKAGES=(dpkg-dev)
+# git: the time of the commit checked out, which the packages give their files (commit_time), and
+# the clones that the check of reproducible builds makes.
+GRADUNG_COMMIT_PACKAGES=(git)
 # An X server of our own, on a machine without a desktop.
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
 # MinGW-w64's binutils: windres, which compiles the Windows resource for its check in the Linux

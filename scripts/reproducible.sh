@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 ensure_packages "${GRADUNG_BUILD_PACKAGES[@]}" "${GRADUNG_DPKG_PACKAGES[@]}" \
-    "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}"
+    "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}" \
+    "${GRADUNG_COMMIT_PACKAGES[@]}"
 
 commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] || echo "Uncommitted changes are left out: building $commit" >&2

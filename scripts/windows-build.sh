@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/windows.sh
 
-ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}"
+ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" "${GRADUNG_WINDOWS_PACKAGE_PACKAGES[@]}" \
+    "${GRADUNG_COMMIT_PACKAGES[@]}"
 
 build=build/windows-release
 windows_configure windows-release
