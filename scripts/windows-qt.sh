@@ -166,7 +166,7 @@ src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 
 start=$SECONDS
 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >>"$log" 2>&1 || fail "configuring Qt failed"
-echo "  configured in $((SECONDS - start)) s; building (about 18 minutes on 2 cores)" >&2
+echo "  configured in $((SECONDS - start)) s; building (some 9 to 18 minutes on 2 cores)" >&2
 cmake --build "$work/build" >>"$log" 2>&1 || fail "building Qt failed"
 DESTDIR=$work/stage cmake --install "$work/build" >>"$log" 2>&1 || fail "installing Qt failed"
 [ -f "$work/stage$complete" ] || fail "the install holds no $complete"
