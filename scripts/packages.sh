@@ -18,9 +18,9 @@ GRADUNG_DPKG_PACKAGES=(dpkg-dev)
 GRADUNG_COMMIT_PACKAGES=(git)
 # An X server of our own, on a machine without a desktop.
 GRADUNG_DISPLAY_PACKAGES=(xvfb xauth)
-# MinGW-w64's binutils: windres, which compiles the Windows resource for its check in the Linux
-# suites and for the Windows program.
-GRADUNG_WINDRES_PACKAGES=(binutils-mingw-w64-x86-64)
+# windres, which compiles the Windows resource for its check in the Linux suites and for the
+# Windows program, and MinGW-w64's C compiler with its headers, through which it preprocesses.
+GRADUNG_WINDRES_PACKAGES=(gcc-mingw-w64-x86-64-posix)
 # On that X server: finding windows, typing into them, taking their pictures.
 GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imagemagick)
 
