@@ -36,9 +36,9 @@ GRADUNG_TEST_PACKAGES=(libgtest-dev hunspell hunspell-de-de "${GRADUNG_WINDRES_P
 # install it and start the installed program on an Xvfb display.
 GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-file-utils appstream
     strace "${GRADUNG_WINDOW_PACKAGES[@]}")
-# To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for Windows built from Debian's own source with the
-# host's Qt tools (scripts/windows-qt.sh, whose notices perl writes), and GoogleTest from its
-# source.
+# To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for
+# Windows built from Debian's own source with the host's Qt tools (scripts/windows-qt.sh, whose
+# notices perl writes), and GoogleTest from its source.
 GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
     "${GRADUNG_WINDRES_PACKAGES[@]}" "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
     "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest)

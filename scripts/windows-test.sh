@@ -10,8 +10,8 @@
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
 #      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show), the
-#      rules box on Alt+H, R, and ends with exit code 0 on "Beenden"; in a folder without a list it shows the error box, after
-#      whose OK the window opens.
+#      rules box on Alt+H, R, and ends with exit code 0 on "Beenden"; in a folder without a list
+#      it shows the error box, after whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,6 +62,26 @@ done
 
 # The real program, watched from outside.
 
+# box_open WINDOW TITLE FAILURE KEY...: the keys, typed into WINDOW, open a box whose title matches
+# the pattern TITLE, or the script fails with FAILURE; box is the box's window.
+box_open() {
+    local window=$1 title=$2 failure=$3
+    shift 3
+    window_keys "$window" "$@"
+    box=$(window_find "$title" 30)
+    [ -n "$box" ] || fail "$failure"
+}
+
+# box_close TITLE FAILURE: Escape closes the box of box_open, or the script fails with FAILURE.
+box_close() {
+    local tries=0
+    window_keys "$box" Escape
+    while [ -n "$(window_find "$1" 1)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || fail "$2"
+    done
+}
+
 # check_window DPI: the window at DPI in the list's folder, at the design's size (889 × 382 at 120
 # dpi below the menu bar, with the frame, caption bar and menu bar of wine's own drawing around
 # it), and a click on "Frage" (design: 789, 346, 94 × 31) that changes what it shows.
@@ -101,35 +121,20 @@ check_window() {
     echo "A click on 'Frage' changed $changed pixels of the window"
 
     # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
-    window_keys "$window" ctrl+o
-    local box
-    box=$(window_find "Wortliste .*ffnen" 30)
-    [ -n "$box" ] || fail "at $dpi dpi Strg+O opened no file box 'Wortliste öffnen'"
+    box_open "$window" "Wortliste .*ffnen" "at $dpi dpi Strg+O opened no file box" ctrl+o
     window_shot root "$shots/file-box-$dpi-dpi.png"
-    window_keys "$box" Escape
-    tries=0
-    while [ -n "$(window_find "Wortliste .*ffnen" 1)" ]; do
-        tries=$((tries + 1))
-        [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the file box open"
-    done
+    box_close "Wortliste .*ffnen" "at $dpi dpi Escape left the file box open"
     echo "Strg+O opened Windows' file box, and Escape closed it"
 
     # Hilfe › Regeln by its underlined letters, whole on the screen.
-    window_keys "$window" alt+h r
-    box=$(window_find "Regeln der Gradung" 30)
-    [ -n "$box" ] || fail "at $dpi dpi Alt+H, R opened no box 'Regeln der Gradung'"
+    box_open "$window" "Regeln der Gradung" "at $dpi dpi Alt+H, R opened no rules box" alt+h r
     local screen_width screen_height
     IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
     read -r width height < <(window_size "$box")
     [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
         fail "at $dpi dpi the rules box is $width × $height, larger than the screen"
     window_shot root "$shots/rules-box-$dpi-dpi.png"
-    window_keys "$box" Escape
-    tries=0
-    while [ -n "$(window_find "Regeln der Gradung" 1)" ]; do
-        tries=$((tries + 1))
-        [ $tries -lt 20 ] || fail "at $dpi dpi Escape left the rules box open"
-    done
+    box_close "Regeln der Gradung" "at $dpi dpi Escape left the rules box open"
     echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }

@@ -144,12 +144,12 @@ TEST_F(OnScreen, RulesBoxFitsTheScreenAndScrollsByTheKeys) {
             EXPECT_EQ(text->toPlainText(),
                       QString::fromStdString(RulesAtAGlance())
                           .replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+            // Every screen of the suite is too short for all the rules at once.
             QScrollBar* bar = text->verticalScrollBar();
+            EXPECT_GT(bar->maximum(), 0);
             EXPECT_EQ(bar->value(), 0);
-            if (bar->maximum() > 0) {
-                QTest::keyClick(text, Qt::Key_PageDown);
-                EXPECT_GT(bar->value(), 0);
-            }
+            QTest::keyClick(text, Qt::Key_PageDown);
+            EXPECT_GT(bar->value(), 0);
             QTest::keyClick(text, Qt::Key_Return);
         },
         [&] {
