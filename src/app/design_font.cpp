@@ -92,4 +92,12 @@ void FitTextsToField(QLineEdit* field, const QStringList& texts) {
         field->setFont(font);
 }
 
+void UseFixedPitch(QWidget* widget) {
+    QFont font = widget->font();
+    font.setFamilies({font.family(), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    widget->setFont(font);
+}
+
 } // namespace gradung

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace gradung {
 
@@ -32,5 +33,9 @@ void FitToDesignWidth(QLabel* label);
 // whole (a field scrolls a longer text to its end and hides its start), a font smaller by the
 // steps of FitToDesignWidth until it does.
 void FitTextsToField(QLineEdit* field, const QStringList& texts);
+
+// Gives widget a fixed-pitch face, in which figures line up: its own where it has one, else the
+// first of the usual ones that is there, at its size.
+void UseFixedPitch(QWidget* widget);
 
 } // namespace gradung

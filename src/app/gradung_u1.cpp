@@ -7,17 +7,14 @@
 #include "gradung_product.h"
 #include "install_folder.h"
 #include "placement.h"
+#include "platform/file.h"
 #include "platform/runtime.h"
 #include "rules_box.h"
+#include "widget_text.h"
 
-#include <QFont>
-#include <QPalette>
-#include <QStringList>
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <system_error>
 #include <utility>
+#include <variant>
 
 namespace gradung {
 
@@ -25,47 +22,6 @@ namespace {
 
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-const std::string kQuizCaption = GRADUNG_DISPLAY_NAME;
-const std::string kOpenListHint = "Mit „Datei › Wortliste öffnen …“ (Strg+O) lässt sich eine "
-                                  "Wortliste öffnen.";
-
-// Fewer than ten questions make no test worth a score: each answer would move the rate by more
-// than ten points. A repeat of one's mistakes may be shorter; it is no setting.
-constexpr int32_t kFewestQuestions = 10;
-
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// Labels take the size of their text, from their top left corner on.
-void SetCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->resize(label->sizeHint());
-}
-
-// Red marks a wrong answer, with black text that stays readable on it in a dark theme too; the
-// default colour gives the field back the style's own palette.
-void SetColor(QLineEdit* edit, bool red) {
-    if (red) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, Qt::red);
-        palette.setColor(QPalette::Text, Qt::black);
-        edit->setPalette(palette);
-    } else {
-        edit->setPalette(QPalette());
-    }
-}
-
-// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo. A text
-// longer than the box shows from its start, where a list's notice has its counts and an
-// explanation its rule; the scroll bar says that there is more.
-void AddLines(QPlainTextEdit* memo, const std::string& text) {
-    QString lines = ToQt(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(u'\r', u'\n');
-    memo->appendPlainText(lines);
-    memo->moveCursor(QTextCursor::Start);
-}
 
 } // namespace
 
@@ -108,14 +64,7 @@ void TfGradung::SetupControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-
-    // The figures of the grid line up only in a fixed-pitch face; where the layout's face is
-    // missing, take another one.
-    QFont gridFont = sgEval->font();
-    gridFont.setFamilies({gridFont.family(), QStringLiteral("DejaVu Sans Mono"),
-                          QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
-    gridFont.setStyleHint(QFont::Monospace);
-    sgEval->setFont(gridFont);
+    UseFixedPitch(sgEval);
 
     // The first question is a Return away: the window opens with the button in focus, not with
     // the first control of its focus chain, which is the explanation box.
@@ -131,128 +80,80 @@ void TfGradung::Bind(QAction* item, Handler handler) {
     });
 }
 
+// The pending settings start as the defaults the menu shows, and the seed is set before the
+// list, which may be missing: a list opened after such a start begins its test with them.
 void TfGradung::FormCreate(QObject* /*Sender*/) {
-    // The defaults and the seed before the list, which may be missing: a list opened after such a
-    // start begins its test with the settings the menu shows.
-    iQuestionsTemp = 20;
-    iTypeTemp = FormsAsked::Both;
-    bArticleTemp = false;
-    bCasesTemp = false;
-    bExistsTemp = false;
-
     random.Seed(TickCount());
 
-    aAdjectives.clear();
-    const std::filesystem::path list = FindAdjectives(shippedListFolder);
-    UseList(list, ReadReportedAdjectives(aAdjectives, list), false);
+    TAdjectives list;
+    const std::filesystem::path file = FindAdjectives(shippedListFolder);
+    const TListReport report = ReadReportedAdjectives(list, file);
+    UseList(std::move(list), file, report, false);
 }
 
-// Makes the entries just read into aAdjectives from file the list in use and starts a new test
-// on it; the explanation box tells what report has to tell, withContents which list it is and
-// how many words it holds.
-void TfGradung::UseList(const std::filesystem::path& file, const TListReport& report,
-                        bool withContents) {
-    aAsked.assign(aAdjectives.size(), false);
+// Makes list, just read from file, the list in use and starts a new test on it; the explanation
+// box tells what report has to tell, withContents which list it is and how many words it holds.
+void TfGradung::UseList(TAdjectives list, const std::filesystem::path& file,
+                        const TListReport& report, bool withContents) {
+    session.UseList(std::move(list));
     listFile = file;
-
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
     const std::string notice = report.Message(PathText(file), withContents);
-    if (!notice.empty()) {
+    if (!notice.empty())
         AddLines(edDetails, notice);
-    }
 }
 
 void TfGradung::mFileNewClick(QObject* /*Sender*/) {
-    iQuestions = iQuestionsTemp;
-    iType = iTypeTemp;
-    bArticle = bArticleTemp;
-    bCases = bCasesTemp;
-    bExists = bExistsTemp;
-    aRepeat.clear();
+    session.Start();
     StartTest();
 }
 
 // A list the learner chooses replaces the one in use for the rest of the run; nothing of it is
-// kept for the next start. One that cannot be used is told in a box, and the test goes on.
+// kept for the next start. One that cannot be used is told in a box, and the test goes on. The
+// file box starts in the folder of the list in use, or else in the one the program was started in.
 void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
-    const std::optional<std::filesystem::path> file =
-        OpenFileBox("Wortliste öffnen", ListFolder(), "Textdateien (*.txt);;Alle Dateien (*)");
+    const std::optional<std::filesystem::path> file = OpenFileBox(
+        "Wortliste öffnen", FolderOf(listFile), "Textdateien (*.txt);;Alle Dateien (*)");
     if (!file)
         return;
     TAdjectives list;
-    std::string failure;
     TListReport report;
-    try {
-        report = ReadReportedAdjectives(list, *file);
-    } catch (const EInOutError& error) {
-        failure = ReadFailureText(*file, error);
-    }
-    if (failure.empty() && !report.AnyAskable())
-        failure = report.Message(PathText(*file));
-    if (!failure.empty()) {
-        MessageDlg(kQuizCaption, failure, QMessageBox::Warning);
+    if (const std::string failure = ReadChosenList(list, report, *file); !failure.empty()) {
+        MessageDlg(GRADUNG_DISPLAY_NAME, failure, QMessageBox::Warning);
         return;
     }
-    aAdjectives = std::move(list);
-    UseList(*file, report, true);
+    UseList(std::move(list), *file, report, true);
     // Where the answer fields had it, the keyboard would land in a test not yet asked.
     btQuestion->setFocus();
-}
-
-// Where the file box starts: the folder of the list in use, or else the one the program was
-// started in.
-std::filesystem::path TfGradung::ListFolder() const {
-    std::error_code error;
-    if (listFile.empty())
-        return std::filesystem::current_path(error);
-    const std::filesystem::path list = std::filesystem::absolute(listFile, error);
-    return error ? std::filesystem::path() : list.parent_path();
 }
 
 // A test of the questions answered wrongly in the test on the window, each once, in random order,
 // with the settings of that test; the pending settings wait for "Neu".
 void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
-    if (aMistakes.empty())
-        return;
-    aRepeat = RepeatOrder(random, aMistakes);
-    StartTest();
-}
-
-// A repeat asks each of its words once; the running count of questions stays the setting it is,
-// so that the number box goes on showing it.
-int32_t TfGradung::QuestionsInTest() const {
-    return aRepeat.empty() ? iQuestions : static_cast<int32_t>(aRepeat.size());
+    if (session.RepeatMistakes(random))
+        StartTest();
 }
 
 // Puts the window into its state before the first question of a test with the running settings.
 void TfGradung::StartTest() {
-    laArticle->setVisible(AsksWithArticle());
-    edArticle->setVisible(AsksWithArticle());
-    QStringList agreements;
-    for (const std::string& text : AgreementTexts(bCases))
-        agreements << ToQt(text);
-    FitTextsToField(edArticle, agreements);
-
-    iQuestion = 0;
-    iCorrect = 0;
-    std::fill(aAsked.begin(), aAsked.end(), false);
+    const TTestSettings& settings = session.Running();
+    laArticle->setVisible(settings.WithArticle());
+    edArticle->setVisible(settings.WithArticle());
+    FitTextsToField(edArticle, ToQt(AgreementTexts(settings.AllCases())));
 
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
     edArticle->clear();
     ClearAnswerArea();
-    for (int row = 0; row < sgEval->rowCount(); ++row)
-        sgEval->setItem(row, 1, new QTableWidgetItem());
+    sgEval->SetColumn(1, {});
 
-    edComp->setEnabled(iType != FormsAsked::Superlative);
-    edSup->setEnabled(iType != FormsAsked::Comparative);
+    edComp->setEnabled(AsksComparative(settings.formsAsked));
+    edSup->setEnabled(AsksSuperlative(settings.formsAsked));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
-
-    aMistakes.clear();
     mFileRepeat->setEnabled(false);
 }
 
@@ -271,19 +172,18 @@ void TfGradung::mFileExitClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mSettingsQuestionsClick(QObject* /*Sender*/) {
-    const std::string text = InputBox(kQuizCaption, "Anzahl der Fragen", IntToStr(iQuestions));
+    const std::string text =
+        InputBox(GRADUNG_DISPLAY_NAME, "Anzahl der Fragen", IntToStr(session.Running().questions));
     if (text.empty())
         return;
-    iQuestionsTemp = StrToInt(text);
-    if (iQuestionsTemp < kFewestQuestions)
-        iQuestionsTemp = kFewestQuestions;
+    session.Pending().SetQuestions(StrToInt(text));
 }
 
-void TfGradung::SetTypeMarks(int32_t type) {
+void TfGradung::SetTypeMarks(FormsAsked type) {
     mSettingsType1->setChecked(type == FormsAsked::Comparative);
     mSettingsType2->setChecked(type == FormsAsked::Superlative);
     mSettingsType3->setChecked(type == FormsAsked::Both);
-    iTypeTemp = type;
+    session.Pending().formsAsked = type;
 }
 
 void TfGradung::mSettingsType1Click(QObject* /*Sender*/) {
@@ -300,17 +200,18 @@ void TfGradung::mSettingsType3Click(QObject* /*Sender*/) {
 
 void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
     mSettingsSup->setChecked(!mSettingsSup->isChecked());
-    bArticleTemp = mSettingsSup->isChecked();
+    session.Pending().superlativeWithArticle = mSettingsSup->isChecked();
 }
 
 void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
     mSettingsCases->setChecked(!mSettingsCases->isChecked());
-    bCasesTemp = mSettingsCases->isChecked();
+    session.Pending().caseArticle =
+        mSettingsCases->isChecked() ? CaseArticle::Definite : CaseArticle::None;
 }
 
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {
     mSettingsExists->setChecked(!mSettingsExists->isChecked());
-    bExistsTemp = mSettingsExists->isChecked();
+    session.Pending().onlyComparable = mSettingsExists->isChecked();
 }
 
 void TfGradung::mHelpRulesClick(QObject* /*Sender*/) {
@@ -332,109 +233,61 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
         EvaluateAnswer();
 }
 
-// Disables the button until the next test and lists the words answered wrongly, one line each,
-// where anything was answered at all.
-void TfGradung::EndTest() {
+// Tells why the test ends, disables the button until the next one and lists the words answered
+// wrongly, one line each, where anything was answered at all.
+void TfGradung::EndTest(const std::string& reason) {
+    MessageDlg(GRADUNG_DISPLAY_NAME, reason, QMessageBox::Information);
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
-    if (iQuestion > 0)
-        edDetails->setPlainText(ToQt(MistakesText(aAdjectives, aMistakes)));
+    if (session.QuestionNumber() > 0)
+        edDetails->setPlainText(ToQt(session.MistakesText()));
 }
 
 void TfGradung::AskQuestion() {
-    // The draw's range follows the running test (bExists), the words it takes follow the check
-    // mark as it stands now: see AnyQuestionLeft.
-    const bool onlyComparable = mSettingsExists->isChecked();
-    const bool repeating = !aRepeat.empty();
-    if (!repeating && !AnyQuestionLeft(aAdjectives, aAsked, bExists, onlyComparable, bCases)) {
-        MessageDlg(kQuizCaption, NoQuestionText(), QMessageBox::Information);
-        EndTest();
+    // The draw's range follows the running test, the words it takes follow the check mark as it
+    // stands now: see AnyQuestionLeft.
+    const std::variant<TQuestion, NoQuestion> asked =
+        session.Ask(random, mSettingsExists->isChecked());
+    if (const NoQuestion* reason = std::get_if<NoQuestion>(&asked)) {
+        EndTest(NoQuestionText(*reason, PathText(listFile), session.List().size()));
         return;
     }
 
-    ++iQuestion;
-    SetCaption(laQuestion,
-               ToQt("Frage " + IntToStr(iQuestion) + "/" + IntToStr(QuestionsInTest()) + ":"));
-
-    // A repeat in every case asks each word in the case, gender and number it was answered wrongly
-    // in; the superlative alone with the article draws its gender and number anew.
-    agreement = repeating && bCases ? aRepeat[iQuestion - 1].agreement
-                                    : DrawAgreement(random, bArticle, bCases);
+    SetCaption(laQuestion, ToQt("Frage " + IntToStr(session.QuestionNumber()) + "/" +
+                                IntToStr(session.QuestionsInTest()) + ":"));
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    if (AsksWithArticle())
-        edArticle->setText(ToQt(AgreementText(agreement)));
+    if (session.Running().WithArticle())
+        edArticle->setText(ToQt(AgreementText(session.Question().agreement)));
 
-    if (repeating) {
-        const TMistake& again = aRepeat[iQuestion - 1];
-        iAdjective = again.adjective;
-        iRule = again.category;
-        iEndingKind = again.endingKind;
-        sEnding = again.ending;
-    } else {
-        DrawQuestion(random, aAdjectives, aAsked, bExists, onlyComparable, bCases, iRule,
-                     iAdjective, iEndingKind, sEnding);
-    }
-    const TAdjective& entry = aAdjectives[iAdjective];
-    aAsked[iAdjective] = true;
-
-    edPos->setText(ToQt(entry.Positive));
+    edPos->setText(ToQt(session.Entry().Positive));
     ClearAnswerArea();
 
-    AcceptedAnswer(entry, iRule, iEndingKind, sEnding, bArticle, agreement, sComparative,
-                   sSuperlative, sComparative2, sSuperlative2, sExplanation);
-
-    if (iType == FormsAsked::Superlative)
-        edSup->setFocus();
-    else
-        edComp->setFocus();
+    (session.Running().formsAsked == FormsAsked::Superlative ? edSup : edComp)->setFocus();
     btQuestion->setText(ToQt(kCaptionAnswer));
     questionClicks->Start();
-}
-
-// Why no question can be drawn: there is no list, the list holds no word to ask, or none of its
-// words that the settings let in is left in this test.
-std::string TfGradung::NoQuestionText() const {
-    if (listFile.empty())
-        return "Es ist keine Wortliste geladen. " + kOpenListHint;
-    const uint64_t askable = AskableEntries(aAdjectives);
-    if (askable == 0)
-        return ContentsText(PathText(listFile), aAdjectives.size(), askable) + " " + kOpenListHint;
-    return "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.";
 }
 
 void TfGradung::EvaluateAnswer() {
     questionClicks->Stop();
     const TVerdict verdict =
-        JudgeAnswer(iType, edComp->text().toStdString(), edSup->text().toStdString(), sComparative,
-                    sSuperlative, sComparative2, sSuperlative2);
+        session.Judge(edComp->text().toStdString(), edSup->text().toStdString()).verdict;
     SetColor(edComp, verdict.comparativeWrong);
     SetColor(edSup, verdict.superlativeWrong);
     edEval->setText(ToQt(verdict.text));
     if (!verdict.note.empty())
         AddLines(edDetails, verdict.note);
-    if (verdict.Right()) {
-        ++iCorrect;
-    } else {
-        aMistakes.push_back(
-            {iAdjective, iRule, iEndingKind, sEnding, verdict.rightForms, agreement});
-        mFileRepeat->setEnabled(true);
-    }
+    mFileRepeat->setEnabled(!session.Mistakes().empty());
 
-    AddLines(edDetails, sExplanation);
+    AddLines(edDetails, session.Accepted().explanation);
 
-    const std::array<std::string, 4> score = ScoreTexts(iQuestion, iCorrect);
-    for (int row = 0; row < 4; ++row)
-        sgEval->setItem(row, 1, new QTableWidgetItem(ToQt(score[row])));
+    sgEval->SetColumn(1, ToQt(session.ScoreTexts()));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
-    if (iQuestion < QuestionsInTest()) {
+    if (session.Finished())
+        EndTest("Alle Fragen sind beantwortet. Ende des Tests.");
+    else
         btQuestion->setFocus();
-    } else {
-        MessageDlg(kQuizCaption, "Alle Fragen sind beantwortet. Ende des Tests.",
-                   QMessageBox::Information);
-        EndTest();
-    }
 }
 
 void TfGradung::AnswerReturnPressed(QLineEdit* field) {

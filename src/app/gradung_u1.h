@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the quiz's whole state and every handler of its menu and button. The handlers
-// read the widgets, call the quiz's steps (quiz/quiz.h) and write the widgets.
+// The main window: every handler of its menu and button, and the test it shows. The handlers read
+// the widgets, call the steps of the test (quiz/session.h) and write the widgets.
 #pragma once
 
 #include "double_click_guard.h"
 #include "list/adjectives.h"
 #include "platform/random.h"
-#include "quiz/quiz.h"
+#include "quiz/session.h"
 #include "ui_gradung.h"
 
 #include <QMainWindow>
@@ -48,50 +48,17 @@ private:
     using Handler = void (TfGradung::*)(QObject*);
     void Bind(QAction* item, Handler handler);
     void SetupControls();
-    void UseList(const std::filesystem::path& file, const TListReport& report, bool withContents);
-    std::filesystem::path ListFolder() const;
-    std::string NoQuestionText() const;
-    int32_t QuestionsInTest() const;
+    void UseList(TAdjectives list, const std::filesystem::path& file, const TListReport& report,
+                 bool withContents);
     void StartTest();
     void ClearAnswerArea();
-    void SetTypeMarks(int32_t type);
-    // In every case both forms take the article, whether the superlative alone is set to or not.
-    bool AsksWithArticle() const { return bArticle || bCases; }
+    void SetTypeMarks(FormsAsked type);
     void AskQuestion();
     void EvaluateAnswer();
-    void EndTest();
+    void EndTest(const std::string& reason);
     void AnswerReturnPressed(QLineEdit* field);
 
-    int32_t iQuestionsTemp = 0;
-    int32_t iQuestions = 0;
-    int32_t iTypeTemp = 0; // FormsAsked, as iType
-    int32_t iType = 0;
-    int32_t iQuestion = 0;
-    int32_t iCorrect = 0;
-    int32_t iRule = 0; // the current question's category
-    int32_t iAdjective = 0;
-    std::string sComparative;
-    std::string sSuperlative;
-    std::string sComparative2;
-    std::string sSuperlative2;
-    std::string sExplanation;
-    bool bArticleTemp = false;
-    bool bArticle = false;
-    bool bCasesTemp = false; // both forms with the article in every case
-    bool bCases = false;
-    bool bExistsTemp = false;
-    bool bExists = false;
-    TAdjectives aAdjectives;
-    std::vector<bool> aAsked;
-
-    // The ending kind and ending of the current question's entry and what its forms agree with,
-    // the questions of the test on the window answered wrongly, and the questions of a repeat test
-    // in the order it asks them (empty in an ordinary test).
-    int32_t iEndingKind = 0;
-    std::string sEnding;
-    TAgreement agreement;
-    std::vector<TMistake> aMistakes;
-    std::vector<TMistake> aRepeat;
+    TTestSession session;
 
     // The list in use, as it was found at start or chosen (empty while there is none), and the
     // pause after "Frage" that keeps a double click from answering at once.

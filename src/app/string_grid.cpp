@@ -14,4 +14,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     }
 }
 
+void TStringGrid::SetColumn(int column, const QStringList& texts) {
+    for (int row = 0; row < rowCount(); ++row)
+        setItem(row, column, new QTableWidgetItem(texts.value(row)));
+}
+
 } // namespace gradung

@@ -2,6 +2,7 @@
 // The grid kind of the layout: rows and columns of text, without fixed (header) rows or columns.
 #pragma once
 
+#include <QStringList>
 #include <QTableWidget>
 
 namespace gradung {
@@ -14,6 +15,9 @@ class TStringGrid : public QTableWidget {
 
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
+
+    // Writes texts into column from the first row on and empties its other cells.
+    void SetColumn(int column, const QStringList& texts);
 };
 
 } // namespace gradung

@@ -189,6 +189,12 @@ private:
 // is opened.
 TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file);
 
+// Reads file, a list the learner chose, into list and report as ReadReportedAdjectives does, and
+// returns why it cannot be used in a sentence that names it: it cannot be read, is too large or
+// holds no word that can be asked. Empty where it can.
+std::string ReadChosenList(TAdjectives& list, TListReport& report,
+                           const std::filesystem::path& file);
+
 // Why the word list file cannot be used, in a German sentence that names it, for error, which
 // reading it raised: "Die Wortliste … kann nicht gelesen werden: die Datei wurde nicht gefunden."
 std::string ReadFailureText(const std::filesystem::path& file, const EInOutError& error);

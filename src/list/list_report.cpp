@@ -173,4 +173,14 @@ std::string ReadFailureText(const std::filesystem::path& file, const EInOutError
     return error.what(); // the loader's own sentence, which names the file
 }
 
+std::string ReadChosenList(TAdjectives& list, TListReport& report,
+                           const std::filesystem::path& file) {
+    try {
+        report = ReadReportedAdjectives(list, file);
+    } catch (const EInOutError& error) {
+        return ReadFailureText(file, error);
+    }
+    return report.AnyAskable() ? std::string() : report.Message(PathText(file));
+}
+
 } // namespace gradung

@@ -136,4 +136,13 @@ bool IsThere(const std::filesystem::path& path) {
 #endif
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.empty()) {
+        return std::filesystem::current_path(error);
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return error ? std::filesystem::path() : absolute.parent_path();
+}
+
 } // namespace gradung

@@ -54,4 +54,8 @@ private:
 // name that cannot be looked at, which opening it will then report. Opens nothing.
 bool IsThere(const std::filesystem::path& path);
 
+// The folder that holds file, as an absolute path, or for no file the current folder; empty where
+// the system cannot tell.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 } // namespace gradung

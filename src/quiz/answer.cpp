@@ -107,4 +107,13 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
     }
 }
 
+TAcceptedAnswer AcceptedAnswer(const TAdjective& entry, const TQuestion& question,
+                               bool withArticle) {
+    TAcceptedAnswer answer;
+    AcceptedAnswer(entry, question.category, question.endingKind, question.ending, withArticle,
+                   question.agreement, answer.comparative, answer.superlative, answer.comparative2,
+                   answer.superlative2, answer.explanation);
+    return answer;
+}
+
 } // namespace gradung

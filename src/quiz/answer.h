@@ -5,6 +5,7 @@
 #pragma once
 
 #include "list/adjectives.h"
+#include "rules/classify.h"
 #include "rules/phrase.h"
 
 #include <cstdint>
@@ -34,6 +35,29 @@ std::string AgreementText(const TAgreement& agreement);
 // Every text the article field can show in a test with a case or without.
 std::vector<std::string> AgreementTexts(bool withCase);
 
+// A question of a test: the list entry asked (its index), the rule category it was drawn for
+// with the ending kind and ending that FitsCategory gave for Est, and what its forms agree with.
+// All it takes to ask it again.
+struct TQuestion {
+    int32_t adjective = 0;
+    int32_t category = Category::Regular;
+    int32_t endingKind = EndingKind::None;
+    std::string ending;
+    TAgreement agreement = {};
+};
+
+// The forms the answer step takes as right, the second of each a variant, a copy of the first or
+// empty where an empty answer is right too, and the explanation of the rule.
+struct TAcceptedAnswer {
+    std::string comparative;
+    std::string superlative;
+    std::string comparative2;
+    std::string superlative2;
+    std::string explanation;
+
+    bool operator==(const TAcceptedAnswer&) const = default;
+};
+
 // The accepted answer of a question about entry, which fits category (with the ending kind and
 // ending that FitsCategory gave for Est), into the five answer fields: the forms and explanation
 // of the category's builder; for an entry comparable in colloquial speech only ("n…") no second
@@ -47,5 +71,9 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
                     std::string& sComparative, std::string& sSuperlative,
                     std::string& sComparative2, std::string& sSuperlative2,
                     std::string& sExplanation);
+
+// AcceptedAnswer of question about entry, as one value.
+TAcceptedAnswer AcceptedAnswer(const TAdjective& entry, const TQuestion& question,
+                               bool withArticle);
 
 } // namespace gradung

@@ -11,7 +11,7 @@ std::string MistakesText(const TAdjectives& list, const std::vector<TMistake>& m
     }
     std::string text = "Fehler in diesem Test:";
     for (const TMistake& mistake : mistakes) {
-        text += "\n" + list[mistake.adjective].Positive + ": " + mistake.rightForms;
+        text += "\n" + list[mistake.question.adjective].Positive + ": " + mistake.rightForms;
     }
     return text;
 }

@@ -6,7 +6,6 @@
 #include "list/adjectives.h"
 #include "quiz/answer.h"
 #include "quiz/chance.h"
-#include "rules/classify.h"
 
 #include <cstdint>
 #include <string>
@@ -14,14 +13,10 @@
 
 namespace gradung {
 
-// A question answered wrongly: what it takes to ask it again, and its right forms.
+// A question answered wrongly, and its right forms.
 struct TMistake {
-    int32_t adjective = 0;
-    int32_t category = Category::Regular;
-    int32_t endingKind = EndingKind::None;
-    std::string ending;
+    TQuestion question;
     std::string rightForms;
-    TAgreement agreement = {}; // asked again in a test of every case
 };
 
 // The list of a test's mistakes, a line each ("gut: besser, am besten"), or that there were none.

@@ -82,11 +82,11 @@ bool RightButForBlanks(const std::string& typed, const std::string& first,
 
 } // namespace
 
-bool AsksComparative(int32_t formsAsked) {
+bool AsksComparative(FormsAsked formsAsked) {
     return formsAsked == FormsAsked::Comparative || formsAsked == FormsAsked::Both;
 }
 
-bool AsksSuperlative(int32_t formsAsked) {
+bool AsksSuperlative(FormsAsked formsAsked) {
     return formsAsked == FormsAsked::Superlative || formsAsked == FormsAsked::Both;
 }
 
@@ -155,7 +155,7 @@ TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases)
     return agreement;
 }
 
-TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
+TVerdict JudgeAnswer(FormsAsked formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,
                      const std::string& sSuperlative2) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's steps as free routines: the draw of a question, and judging the typed forms with the
-// verdict and the score. The window holds the state of a test; these routines take what they
-// need of it and give back what the window shows.
+// verdict and the score. The test session (quiz/session.h) holds the state of a test; these
+// routines take what they need of it and give back what it keeps and the window shows.
 #pragma once
 
 #include "list/adjectives.h"
@@ -17,15 +17,11 @@
 
 namespace gradung {
 
-// Which forms a test asks, with the values of the three menu items.
-namespace FormsAsked {
-inline constexpr int32_t Comparative = 1;
-inline constexpr int32_t Superlative = 2;
-inline constexpr int32_t Both = 3;
-} // namespace FormsAsked
+// Which forms a test asks.
+enum class FormsAsked { Comparative, Superlative, Both };
 
-bool AsksComparative(int32_t formsAsked);
-bool AsksSuperlative(int32_t formsAsked);
+bool AsksComparative(FormsAsked formsAsked);
+bool AsksSuperlative(FormsAsked formsAsked);
 
 // Whether the entry at index may be drawn: it has an asked flag (none after a failed load), not
 // yet set, and a word that a learner can be asked (IsAskableWord); in a test of every case
@@ -70,7 +66,7 @@ struct TVerdict {
 // when it is exactly one of its two forms (case and blanks count) once composed (Composed). A wrong
 // field that would be right without the blanks at its start or end gets a note that says so,
 // since the right forms shown beside it look just like it.
-TVerdict JudgeAnswer(int32_t formsAsked, const std::string& typedComparative,
+TVerdict JudgeAnswer(FormsAsked formsAsked, const std::string& typedComparative,
                      const std::string& typedSuperlative, const std::string& sComparative,
                      const std::string& sSuperlative, const std::string& sComparative2,
                      const std::string& sSuperlative2);

@@ -278,9 +278,9 @@ TEST(DrawAgreement, InEveryCaseGenderNumberAndCase) {
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole
 // range at each step favours some orders by a quarter.
 TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
-    const std::vector<TMistake> mistakes = {{0, Category::Irregular, EndingKind::None, "", "a"},
-                                            {1, Category::Regular, EndingKind::None, "", "b"},
-                                            {2, Category::Est, EndingKind::Consonant, "d", "c"}};
+    const std::vector<TMistake> mistakes = {{{0, Category::Irregular, EndingKind::None, ""}, "a"},
+                                            {{1, Category::Regular, EndingKind::None, ""}, "b"},
+                                            {{2, Category::Est, EndingKind::Consonant, "d"}, "c"}};
     TRandom random(3);
     std::map<std::string, int> orders;
     constexpr int kRounds = 60'000;
@@ -297,7 +297,7 @@ TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
     }
     const std::vector<TMistake> one = RepeatOrder(random, {mistakes[2]});
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].ending, "d");
+    EXPECT_EQ(one[0].question.ending, "d");
     EXPECT_TRUE(RepeatOrder(random, {}).empty());
 }
 

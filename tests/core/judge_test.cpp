@@ -21,7 +21,7 @@ struct JudgeCase {
     const char* name;
     const char* word;
     const char* code;
-    int32_t formsAsked;
+    FormsAsked formsAsked;
     std::string comparative, superlative;
     std::string verdict;
     bool comparativeWrong, superlativeWrong;
@@ -55,12 +55,12 @@ TEST_P(JudgeAnswerTest, ComparesExactlyAndGivesTheRightForms) {
               c.blankNote ? "Ihre Antwort hat ein Leerzeichen am Anfang oder Ende." : "");
     if (!verdict.Right()) {
         const TAdjectives list = {entry};
-        EXPECT_EQ(MistakesText(list, {{0, category, endingKind, ending, verdict.rightForms}}),
+        EXPECT_EQ(MistakesText(list, {{{0, category, endingKind, ending}, verdict.rightForms}}),
                   "Fehler in diesem Test:\n" + c.listed);
     }
 }
 
-constexpr int32_t kBoth = FormsAsked::Both;
+constexpr FormsAsked kBoth = FormsAsked::Both;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, JudgeAnswerTest,
@@ -124,12 +124,12 @@ TEST(UmlautAllowedPlainFirst, IsAskedJudgedListedAndRepeatedWithThePlainFormFirs
 
     const auto answer = [&](const TMistake& question) {
         std::array<std::string, 5> fields;
-        AcceptedAnswer(list[question.adjective], question.category, question.endingKind,
-                       question.ending, false, TAgreement{}, fields[0], fields[1], fields[2],
-                       fields[3], fields[4]);
+        AcceptedAnswer(list[question.question.adjective], question.question.category,
+                       question.question.endingKind, question.question.ending, false, TAgreement{},
+                       fields[0], fields[1], fields[2], fields[3], fields[4]);
         return fields;
     };
-    TMistake question{adjective, category, endingKind, ending, ""};
+    TMistake question{{adjective, category, endingKind, ending}, ""};
     const std::array<std::string, 5> fields = answer(question);
     EXPECT_EQ(fields[0], "nasser");
     EXPECT_EQ(fields[1], "am nassesten");
@@ -157,10 +157,10 @@ TEST(UmlautAllowedPlainFirst, IsAskedJudgedListedAndRepeatedWithThePlainFormFirs
 TEST(MistakesText, ListsEachMistakeInTheOrderMadeOrSaysThereWereNone) {
     const TAdjectives list = {{"gut", "II"}, {"alt", "UU"}, {"tot", "NN"}};
     EXPECT_EQ(MistakesText(list, {}), "Keine Fehler in diesem Test.");
-    EXPECT_EQ(
-        MistakesText(list, {{2, Category::NotComparable, EndingKind::None, "", "nicht steigerbar"},
-                            {0, Category::Irregular, EndingKind::None, "", "besser"}}),
-        "Fehler in diesem Test:\ntot: nicht steigerbar\ngut: besser");
+    EXPECT_EQ(MistakesText(
+                  list, {{{2, Category::NotComparable, EndingKind::None, ""}, "nicht steigerbar"},
+                         {{0, Category::Irregular, EndingKind::None, ""}, "besser"}}),
+              "Fehler in diesem Test:\ntot: nicht steigerbar\ngut: besser");
 }
 
 TEST(FormatCount, RightAlignsToFourCharactersUpTo999) {

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/session.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gradung {
+
+std::string NoQuestionText(NoQuestion reason, const std::string& listName, std::size_t entries) {
+    const std::string openListHint =
+        "Mit „Datei › Wortliste öffnen …“ (Strg+O) lässt sich eine Wortliste öffnen.";
+    switch (reason) {
+    case NoQuestion::NoList:
+        return "Es ist keine Wortliste geladen. " + openListHint;
+    case NoQuestion::NoAskableWord:
+        return ContentsText(listName, entries, 0) + " " + openListHint;
+    case NoQuestion::NoneLeft:
+        break;
+    }
+    return "Es sind keine passenden Adjektive mehr übrig. Ende des Tests.";
+}
+
+void TTestSession::UseList(TAdjectives list) {
+    list_ = std::move(list);
+    hasList_ = true;
+    asked_.assign(list_.size(), false);
+}
+
+void TTestSession::Start() {
+    Start({});
+}
+
+void TTestSession::Start(std::vector<TQuestion> queue) {
+    running_ = pending_;
+    Begin(std::move(queue));
+}
+
+bool TTestSession::RepeatMistakes(const TChance& chance) {
+    if (mistakes_.empty()) {
+        return false;
+    }
+    std::vector<TQuestion> queue;
+    for (TMistake& mistake : RepeatOrder(chance, mistakes_)) {
+        queue.push_back(std::move(mistake.question));
+    }
+    Begin(std::move(queue));
+    return true;
+}
+
+void TTestSession::Begin(std::vector<TQuestion> queue) {
+    queue_ = std::move(queue);
+    questionNumber_ = 0;
+    rightAnswers_ = 0;
+    mistakes_.clear();
+    std::fill(asked_.begin(), asked_.end(), false);
+}
+
+// A queue asks each of its questions once; the running count of questions stays the setting it
+// is, so that the number box goes on showing it.
+int32_t TTestSession::QuestionsInTest() const {
+    return queue_.empty() ? running_.questions : static_cast<int32_t>(queue_.size());
+}
+
+std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, bool onlyComparable) {
+    const bool fromQueue = !queue_.empty();
+    const bool allCases = running_.AllCases();
+    if (fromQueue
+            ? questionNumber_ >= QuestionsInTest()
+            : !AnyQuestionLeft(list_, asked_, running_.onlyComparable, onlyComparable, allCases)) {
+        if (!hasList_) {
+            return NoQuestion::NoList;
+        }
+        return AskableEntries(list_) == 0 ? NoQuestion::NoAskableWord : NoQuestion::NoneLeft;
+    }
+
+    TQuestion question;
+    // A queued question in every case is asked in the case, gender and number it comes with; the
+    // superlative alone with the article draws its gender and number anew. The agreement is drawn
+    // before the entry, as a seed's sequence of questions has it.
+    question.agreement = fromQueue && allCases
+                             ? queue_[questionNumber_].agreement
+                             : DrawAgreement(chance, running_.superlativeWithArticle, allCases);
+    if (fromQueue) {
+        const TAgreement agreement = question.agreement;
+        question = queue_[questionNumber_];
+        question.agreement = agreement;
+    } else {
+        DrawQuestion(chance, list_, asked_, running_.onlyComparable, onlyComparable, allCases,
+                     question.category, question.adjective, question.endingKind, question.ending);
+    }
+    ++questionNumber_;
+    asked_[question.adjective] = true;
+    question_ = std::move(question);
+    accepted_ = AcceptedAnswer(Entry(), question_, running_.superlativeWithArticle);
+    return question_;
+}
+
+TAnsweredQuestion TTestSession::Judge(const std::string& typedComparative,
+                                      const std::string& typedSuperlative) {
+    TAnsweredQuestion answered{questionNumber_,
+                               Entry(),
+                               question_,
+                               running_.formsAsked,
+                               typedComparative,
+                               typedSuperlative,
+                               JudgeAnswer(running_.formsAsked, typedComparative, typedSuperlative,
+                                           accepted_.comparative, accepted_.superlative,
+                                           accepted_.comparative2, accepted_.superlative2)};
+    if (answered.verdict.Right()) {
+        ++rightAnswers_;
+    } else {
+        mistakes_.push_back({question_, answered.verdict.rightForms});
+    }
+    return answered;
+}
+
+std::array<std::string, 4> TTestSession::ScoreTexts() const {
+    return gradung::ScoreTexts(questionNumber_, rightAnswers_);
+}
+
+std::string TTestSession::MistakesText() const {
+    return gradung::MistakesText(list_, mistakes_);
+}
+
+} // namespace gradung
