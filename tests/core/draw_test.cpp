@@ -2,6 +2,7 @@
 // The draw of a question: the odds of the categories, the search of an unasked entry that fits,
 // the give-up after 201 candidates, whether any question is left, gender and number, and the
 // order of a repeat.
+#include "chance_script.h"
 #include "quiz/quiz.h"
 #include "rules/classify.h"
 
@@ -18,31 +19,6 @@
 
 namespace gradung {
 namespace {
-
-// A source of chance that plays a script: each draw takes the next value and records its bound.
-// A draw past the end of the script throws, so that a draw that would not end fails instead.
-class TScript {
-public:
-    explicit TScript(std::vector<int32_t> values) : values_(std::move(values)) {}
-
-    TChance Chance() {
-        return TChance([this](int32_t bound) {
-            if (next_ == values_.size()) {
-                throw std::runtime_error("the script has run out");
-            }
-            bounds.push_back(bound);
-            return values_[next_++];
-        });
-    }
-
-    bool Done() const { return next_ == values_.size(); }
-
-    std::vector<int32_t> bounds;
-
-private:
-    std::vector<int32_t> values_;
-    std::size_t next_ = 0;
-};
 
 // The values of runs, each a value and how many times it comes in a row.
 std::vector<int32_t> Runs(std::initializer_list<std::pair<int32_t, std::size_t>> runs) {

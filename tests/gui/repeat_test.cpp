@@ -114,19 +114,6 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     EXPECT_EQ(Get<QLabel>("laQuestion")->text(), QStringLiteral("Frage 1/10:"));
 }
 
-TEST_F(RepeatMistakes, AsksTheWordsInRandomOrder) {
-    Start(kList);
-    ChooseNumber(QStringLiteral("10"));
-    Choose("mFileNew");
-    RunTest(10, kThree);
-    std::set<QStringList> orders;
-    for (int round = 0; round < 8; ++round) {
-        Choose("mFileRepeat");
-        orders.insert(RunTest(3, kThree)); // all wrong again, so the same three come back
-    }
-    EXPECT_GE(orders.size(), 2u);
-}
-
 TEST_F(RepeatMistakes, DuringATestRepeatsItsMistakesSoFarWithItsSettings) {
     Start(kList);
     Ask();
