@@ -61,6 +61,7 @@ if(GRADUNG_BUILD_TESTS AND NOT WIN32)
                 -DDISPLAY_NAME=${GRADUNG_DISPLAY_NAME}
                 -DICON_SIZES=${icon_sizes}
                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsResource.cmake)
+        set_tests_properties(windows_resource PROPERTIES TIMEOUT ${GRADUNG_TEST_TIMEOUT})
     else()
         message(STATUS "x86_64-w64-mingw32-windres not found: the Windows resource is not checked")
     endif()

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runner of the window tests: one application object for all of them. Run with
+// The runner of the window tests: one application object for all of them, and a watchdog that
+// fails a test which meets a box it does not expect. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test, with
 // GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder.
 #include "design_font.h"
 #include "gradung_u1.h"
 #include "install_folder.h"
 #include "key_names.h"
+#include "when_modal.h"
 #include "whole_frames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTimer>
@@ -43,6 +47,57 @@ int ReadShippedList() {
     return 0;
 }
 
+// A modal box that no test waits for (WhenModal) would wait for a click that never comes, and the
+// test with it until CTest's timeout. Once such a box has stood for a second, the watchdog fails
+// the running test, naming the box's text, and closes it, so that the test goes on to its end.
+class TBoxWatchdog {
+public:
+    TBoxWatchdog() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start(kIntervalMs);
+    }
+
+private:
+    static constexpr int kIntervalMs = 250;
+    static constexpr int kTicksAllowed = 4;
+
+    void Look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || gradung::test::ModalWaiters() > 0) {
+            ticks_ = 0;
+            return;
+        }
+        if (++ticks_ < kTicksAllowed)
+            return;
+        ticks_ = 0;
+        ADD_FAILURE() << "A box that the test does not expect: " << Describe(modal);
+        Close(modal);
+    }
+
+    static std::string Describe(QWidget* modal) {
+        QString text = modal->windowTitle();
+        if (const auto* box = qobject_cast<QMessageBox*>(modal))
+            text += QStringLiteral(": ") + box->text();
+        else if (const auto* input = qobject_cast<QInputDialog*>(modal))
+            text += QStringLiteral(": ") + input->labelText();
+        return '"' + text.toStdString() + '"';
+    }
+
+    // With OK where the box has it: Abort of the error box would end the run with exit code 0.
+    static void Close(QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr)
+            ok->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
 } // namespace
 
 // Run by hand, a runner gets the screen CTest gives the window tests; the word-list suite, which
@@ -69,5 +124,6 @@ int main(int argc, char* argv[]) {
     if (child == QLatin1String("read-shipped-list"))
         return ReadShippedList();
     ::testing::InitGoogleTest(&argc, argv);
+    const TBoxWatchdog watchdog;
     return RUN_ALL_TESTS();
 }
