@@ -53,12 +53,17 @@ function(gradung_crlf input output)
 endfunction()
 
 if(TARGET gradung AND NOT WIN32)
-    set(GRADUNG_INSTALLED_LIST ${CMAKE_INSTALL_FULL_DATADIR}/gradung/adjektive.txt)
+    # The shipped list goes where the program looks for it, GRADUNG_SHIPPED_LIST_FOLDER from the
+    # folder of its executable.
+    cmake_path(APPEND CMAKE_INSTALL_BINDIR ${GRADUNG_SHIPPED_LIST_FOLDER}
+        OUTPUT_VARIABLE shipped_list_folder)
+    cmake_path(NORMAL_PATH shipped_list_folder)
+    set(GRADUNG_INSTALLED_LIST ${CMAKE_INSTALL_PREFIX}/${shipped_list_folder}/${GRADUNG_LIST_NAME})
     set(GRADUNG_INSTALLED_DOCS ${CMAKE_INSTALL_FULL_DOCDIR})
 
     install(TARGETS gradung RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/gradung)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/adjektive.txt DESTINATION ${shipped_list_folder}
+        RENAME ${GRADUNG_LIST_NAME})
 
     foreach(size IN LISTS GRADUNG_ICON_SIZES)
         install(FILES ${GRADUNG_RES_DIR}/mainicon_${size}.png

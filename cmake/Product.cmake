@@ -42,6 +42,17 @@ string(REPLACE "." ";" domain_parts "${GRADUNG_DOMAIN}")
 list(REVERSE domain_parts)
 list(JOIN domain_parts "." GRADUNG_APPSTREAM_ID)
 
+# The word list: the name the program looks for in the folder it is started in, and where the
+# installation puts the list it ships, relative to the executable's folder (bin → share/gradung;
+# on Windows the list lies beside the executable).
+set(GRADUNG_LIST_NAME adjektive.txt)
+set(GRADUNG_SHIPPED_LIST_FOLDER ../share/gradung)
+
+# The main window's client area below the menu bar, in the layout's pixels at 120 dpi: the size
+# res/gradung.ui is drawn to, and the one the tests expect of the window on the screen.
+set(GRADUNG_DESIGN_WIDTH 889)
+set(GRADUNG_DESIGN_HEIGHT 382)
+
 # The edges in pixels of the application icon's square images: res/mainicon_<size>.png each, all
 # of them in res/mainicon.ico.
 set(GRADUNG_ICON_SIZES 16 20 24 32 40 48 256)

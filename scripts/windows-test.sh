@@ -82,8 +82,12 @@ box_close() {
     done
 }
 
-# check_window DPI: the window at DPI in the list's folder, at the design's size (889 × 382 at 120
-# dpi below the menu bar, with the frame, caption bar and menu bar of wine's own drawing around
+# The window's client area by design, at 120 dpi.
+design_width=$(product_fact DESIGN_WIDTH)
+design_height=$(product_fact DESIGN_HEIGHT)
+
+# check_window DPI: the window at DPI in the list's folder, at the design's size (that of
+# cmake/Product.cmake at 120 dpi below the menu bar, with the frame, caption bar and menu bar of wine's own drawing around
 # it), and a click on "Frage" (design: 789, 346, 94 × 31) that changes what it shows.
 check_window() {
     local dpi=$1 window changed
@@ -92,7 +96,8 @@ check_window() {
     program_window "in the list's folder at $dpi dpi"
     window=$program_window
 
-    local width height client_width=$((889 * dpi / 120)) client_height=$((382 * dpi / 120))
+    local width height client_width=$((design_width * dpi / 120))
+    local client_height=$((design_height * dpi / 120))
     read -r width height < <(window_size "$window")
     echo "At $dpi dpi the window is $width × $height with its frame" \
         "(client area $client_width × $client_height by design)"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "install_folder.h"
 
+#include "gradung_product.h"
 #include "platform/system.h"
 
 namespace gradung {
@@ -12,7 +13,7 @@ std::filesystem::path ShippedListFolder() {
 #ifdef _WIN32
     return folder;
 #else
-    return (folder / "../share/gradung").lexically_normal();
+    return (folder / GRADUNG_SHIPPED_LIST_FOLDER).lexically_normal();
 #endif
 }
 

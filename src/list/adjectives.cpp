@@ -442,7 +442,7 @@ TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::pat
 
 namespace {
 
-const char* const kListName = "adjektive.txt";
+const char* const kListName = GRADUNG_LIST_NAME;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // where the file is looked for.
 #pragma once
 
+#include "gradung_product.h"
 #include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
@@ -125,7 +126,7 @@ uint64_t ListMemoryBudget();
 // anything but UTF-8 is converted to it. Throws EInOutError when the file cannot be opened or
 // read, with the entries read before a read error kept, and, before it takes a single entry,
 // when its entries could take more than memoryBudget bytes at kMostBytesPerEntry each.
-void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = "adjektive.txt");
+void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = GRADUNG_LIST_NAME);
 
 // The same, handing each line's finding to onFinding as well; returns the encoding the file was
 // read in.

@@ -381,8 +381,8 @@ class LayoutWindow : public WindowTest {};
 TEST_F(LayoutWindow, ClientAreaFramesFontsAndGrid) {
     Start(kSmallList);
     const double ratio = PixelRatio(*window);
-    ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()), {147, 69, 889, 382},
-                   ratio, "window");
+    ExpectOnScreen(QRect(window->pos(), window->centralWidget()->size()),
+                   {147, 69, GRADUNG_DESIGN_WIDTH, GRADUNG_DESIGN_HEIGHT}, ratio, "window");
     EXPECT_EQ(window->property("fontHeight").toInt(), kDesignFontHeight)
         << "the application's font is the window's";
     const Qt::WindowFlags flags = window->windowFlags();
