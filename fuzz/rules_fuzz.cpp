@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ void CheckFits(const TAdjective& entry, bool onlyComparable) {
     gradung::ClassifyEnding(entry.Positive, classified, classifiedKind, classifiedEnding);
 
     int fitting = 0;
-    int32_t fits = -1;
+    std::optional<int32_t> fits;
     for (int32_t category = -1; category <= gradung::Category::Count; ++category) {
         int32_t kind = -7;
         std::string ending = "leftover";
@@ -143,10 +144,11 @@ constexpr std::array<std::string_view, 6> kCaseArticles{"der ", "die ", "das ",
 void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgreement& agreement) {
     int32_t kind = 0;
     std::string ending;
-    const int32_t category = gradung::FittingCategory(entry, false, kind, ending);
-    if (category < 0) {
+    const std::optional<int32_t> fitting = gradung::FittingCategory(entry, false, kind, ending);
+    if (!fitting) {
         return;
     }
+    const int32_t category = *fitting;
     const TFields out = Build([&](TFields& o) {
         gradung::AcceptedAnswer(entry, category, kind, ending, withArticle, agreement, o.f[0],
                                 o.f[1], o.f[2], o.f[3], o.f[4]);

@@ -109,8 +109,9 @@ bool AnyQuestionLeft(const TAdjectives& list, const std::vector<bool>& asked,
         if (!CanAsk(list, asked, i, allCases)) {
             continue;
         }
-        const int32_t category = FittingCategory(list[i], onlyComparable, endingKind, ending);
-        if (category >= 0 && !(testOnlyComparable && category == Category::NotComparable)) {
+        const std::optional<int32_t> category =
+            FittingCategory(list[i], onlyComparable, endingKind, ending);
+        if (category && !(testOnlyComparable && *category == Category::NotComparable)) {
             return true;
         }
     }

@@ -70,14 +70,14 @@ bool FitsCategory(int32_t category, const TAdjective& entry, bool onlyComparable
     return fits;
 }
 
-int32_t FittingCategory(const TAdjective& entry, bool onlyComparable, int32_t& endingKind,
-                        std::string& ending) {
+std::optional<int32_t> FittingCategory(const TAdjective& entry, bool onlyComparable,
+                                       int32_t& endingKind, std::string& ending) {
     for (int32_t category = 0; category < Category::Count; ++category) {
         if (FitsCategory(category, entry, onlyComparable, endingKind, ending)) {
             return category;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 } // namespace gradung

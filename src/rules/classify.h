@@ -6,6 +6,7 @@
 #include "list/adjectives.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gradung {
@@ -42,8 +43,8 @@ bool FitsCategory(int32_t category, const TAdjective& entry, bool onlyComparable
                   int32_t& endingKind, std::string& ending);
 
 // The one category that entry fits, with its ending kind and ending as FitsCategory gives them;
-// -1 where it fits none. Every entry fits one category or none, whatever is drawn.
-int32_t FittingCategory(const TAdjective& entry, bool onlyComparable, int32_t& endingKind,
-                        std::string& ending);
+// none where it fits none. Every entry fits one category or none, whatever is drawn.
+std::optional<int32_t> FittingCategory(const TAdjective& entry, bool onlyComparable,
+                                       int32_t& endingKind, std::string& ending);
 
 } // namespace gradung

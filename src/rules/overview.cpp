@@ -23,7 +23,8 @@ std::string Example(const std::string& positive, const std::string& code = "RR")
     const TAdjective entry{positive, code};
     int32_t endingKind = EndingKind::None;
     std::string ending;
-    const int32_t category = FittingCategory(entry, false, endingKind, ending);
+    // Every example is a word of the category it stands for.
+    const int32_t category = *FittingCategory(entry, false, endingKind, ending);
     std::string comparative, superlative, comparative2, superlative2, explanation;
     BuildForCategory(category, entry, endingKind, ending, comparative, superlative, comparative2,
                      superlative2, explanation);

@@ -38,8 +38,9 @@ TEST_P(AcceptedAnswerTest, GivesTheFormsTheLearnerTypes) {
     const TAdjective entry{c.word, c.code};
     int32_t endingKind = 0;
     std::string ending;
-    const int32_t category = FittingCategory(entry, false, endingKind, ending);
-    ASSERT_GE(category, 0);
+    const std::optional<int32_t> fitting = FittingCategory(entry, false, endingKind, ending);
+    ASSERT_TRUE(fitting);
+    const int32_t category = *fitting;
     std::string comparative = "stale", superlative = "stale", comparative2 = "stale",
                 superlative2 = "stale", explanation = "stale";
     AcceptedAnswer(entry, category, endingKind, ending, c.withArticle, c.agreement, comparative,

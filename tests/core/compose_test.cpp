@@ -36,7 +36,7 @@ void PrintTo(const TwinCase& c, std::ostream* os) {
 std::array<std::string, 5> Accepted(const TAdjective& entry) {
     int32_t endingKind = 0;
     std::string ending;
-    const int32_t category = FittingCategory(entry, false, endingKind, ending);
+    const int32_t category = FittingCategory(entry, false, endingKind, ending).value();
     std::array<std::string, 5> fields;
     AcceptedAnswer(entry, category, endingKind, ending, false, TAgreement{}, fields[0], fields[1],
                    fields[2], fields[3], fields[4]);

@@ -40,7 +40,7 @@ TEST_P(JudgeAnswerTest, ComparesExactlyAndGivesTheRightForms) {
     const TAdjective entry{c.word, c.code};
     int32_t endingKind = 0;
     std::string ending;
-    const int32_t category = FittingCategory(entry, false, endingKind, ending);
+    const int32_t category = FittingCategory(entry, false, endingKind, ending).value();
     std::string comparative, superlative, comparative2, superlative2, explanation;
     AcceptedAnswer(entry, category, endingKind, ending, false, TAgreement{}, comparative,
                    superlative, comparative2, superlative2, explanation);

@@ -222,7 +222,7 @@ TEST(ClassCode, IsKnownExactlyWhenSomeCategoryTakesIt) {
                                    {static_cast<char>(first), static_cast<char>(second)}};
             int32_t kind = 0;
             std::string ending;
-            const bool fits = FittingCategory(entry, false, kind, ending) >= 0;
+            const bool fits = FittingCategory(entry, false, kind, ending).has_value();
             ASSERT_EQ(IsClassCode(entry.Code), fits) << "code " << first << " " << second;
         }
     }

@@ -38,7 +38,7 @@ TEST_F(ShippedListQuiz, FewWholeTestsReachEveryRuleCategoryAndTakeTheGoldenForms
             const std::string positive = Edit("edPos")->text().toStdString();
             ASSERT_EQ(entries.count(positive), 1U) << positive;
             ASSERT_EQ(golden.count(positive), 1U) << positive;
-            ++categories[wordlist::Accepted(entries.at(positive)).category];
+            ++categories[wordlist::Accepted(entries.at(positive)).category.value()];
 
             const wordlist::TGoldenRow& row = golden.at(positive);
             const std::string& stem = row.superlativeStems.standard.front();

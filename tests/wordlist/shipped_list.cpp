@@ -75,11 +75,11 @@ TAccepted Accepted(const TAdjective& entry) {
     int32_t endingKind = 0;
     std::string ending;
     result.category = FittingCategory(entry, false, endingKind, ending);
-    if (result.category < 0) {
+    if (!result.category) {
         return result;
     }
     std::string comparative, superlative, comparative2, superlative2, explanation;
-    AcceptedAnswer(entry, result.category, endingKind, ending, false, TAgreement{}, comparative,
+    AcceptedAnswer(entry, *result.category, endingKind, ending, false, TAgreement{}, comparative,
                    superlative, comparative2, superlative2, explanation);
     for (const std::string* form : {&comparative, &comparative2}) {
         AddDistinct(result.comparatives, *form);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,10 @@ TAdjectives LoadShippedList();
 // The accepted forms of one entry, as the quiz's accepted answer of a question about it gives them
 // (without article, all adjectives in the draw), the superlatives as stems: "schnellst" for "am
 // schnellsten". An empty text in the lists stands for the empty answer, which is right for codes
-// beginning with "n"; the form the program shows as the right one comes first. Category -1: the
+// beginning with "n"; the form the program shows as the right one comes first. No category: the
 // entry fits none.
 struct TAccepted {
-    int32_t category = -1;
+    std::optional<int32_t> category;
     std::vector<std::string> comparatives;
     std::vector<std::string> superlativeStems;
 };

@@ -137,7 +137,7 @@ TEST(GoldenTable, RulesGiveTheStandardFormsAndNoWrongOnes) {
             continue;
         }
         const TAccepted accepted = Accepted(TAdjective{positive, code});
-        if (accepted.category < 0) {
+        if (!accepted.category) {
             ADD_FAILURE() << "the entry fits no rule category";
             continue;
         }
@@ -209,7 +209,9 @@ TEST(ShippedWordList, CoversEveryRuleCategoryAndEndingGroup) {
     std::map<std::string, int32_t> groups;
     for (const TAdjective& entry : list) {
         ++codes[entry.Code];
-        ++categories[Accepted(entry).category];
+        if (const std::optional<int32_t> category = Accepted(entry).category) {
+            ++categories[*category];
+        }
         if (entry.Code != "RR" && entry.Code != "nR") {
             continue;
         }
