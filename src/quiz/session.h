@@ -81,8 +81,8 @@ public:
 
     // A new test with the pending settings, of questions drawn from the list.
     void Start();
-    // A new test with the pending settings that asks queue, in its order, and then ends. The
-    // queue's questions are about entries of the list in use.
+    // A new test with the pending settings that asks queue, in its order, and then ends (an empty
+    // queue draws, as Start does). The queue's questions are about entries of the list in use.
     void Start(std::vector<TQuestion> queue);
     // A new test of the questions answered wrongly so far in this one, each once in an order drawn
     // by chance, with the settings of this one. False where there were none, and nothing changes.
@@ -97,7 +97,8 @@ public:
     const TAdjective& Entry() const { return list_[question_.adjective]; }
     const TAcceptedAnswer& Accepted() const { return accepted_; }
 
-    // Judges the typed forms of the question asked last and counts the answer.
+    // Judges the typed forms of the question asked last and counts the answer: once for each
+    // question Ask gave.
     TAnsweredQuestion Judge(const std::string& typedComparative,
                             const std::string& typedSuperlative);
 
@@ -106,7 +107,7 @@ public:
     int32_t QuestionNumber() const { return questionNumber_; }
     int32_t QuestionsInTest() const;
     int32_t RightAnswers() const { return rightAnswers_; }
-    // Whether the question judged last was the test's last.
+    // Whether the question asked last is the test's last: once it is judged, the test is over.
     bool Finished() const { return questionNumber_ >= QuestionsInTest(); }
 
     const std::vector<TMistake>& Mistakes() const { return mistakes_; }
@@ -124,7 +125,7 @@ private:
     std::vector<bool> asked_;
 
     TTestSettings pending_;
-    // Until the first test starts there is none running: the number box offers 0 then.
+    // Until the first test starts none is running, and its count is 0.
     TTestSettings running_{.questions = 0};
 
     int32_t questionNumber_ = 0;
