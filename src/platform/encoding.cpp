@@ -102,19 +102,24 @@ void TUTF8Converter::Convert(const char* data, size_t size, std::string& text) {
         }
         return;
     case TEncoding::UTF16LE:
-    case TEncoding::UTF16BE:
-        for (; p != end; ++p) {
-            if (firstByte_ < 0) {
-                firstByte_ = *p;
-                continue;
-            }
-            const auto first = static_cast<char16_t>(firstByte_);
-            Unit(from_ == TEncoding::UTF16LE ? static_cast<char16_t>(first | (*p << 8))
-                                             : static_cast<char16_t>((first << 8) | *p),
-                 text);
-            firstByte_ = -1;
+    case TEncoding::UTF16BE: {
+        const auto unit = [this](unsigned char first, unsigned char second) {
+            return from_ == TEncoding::UTF16LE ? static_cast<char16_t>(first | (second << 8))
+                                               : static_cast<char16_t>((first << 8) | second);
+        };
+        // A code unit may be split between two calls: its first byte waits for the next one.
+        if (firstByte_ && p != end) {
+            Unit(unit(*firstByte_, *p++), text);
+            firstByte_.reset();
+        }
+        for (; end - p >= 2; p += 2) {
+            Unit(unit(p[0], p[1]), text);
+        }
+        if (p != end) {
+            firstByte_ = *p;
         }
         return;
+    }
     }
 }
 
@@ -140,9 +145,9 @@ void TUTF8Converter::Finish(std::string& text) {
         AppendUTF8(text, highHalf_);
         highHalf_ = 0;
     }
-    if (firstByte_ >= 0) {
+    if (firstByte_) {
         text += '\xFF';
-        firstByte_ = -1;
+        firstByte_.reset();
     }
 }
 

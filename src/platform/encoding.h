@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace gradung {
@@ -60,7 +61,8 @@ private:
     void Unit(char16_t unit, std::string& text);
 
     TEncoding from_;
-    int firstByte_ = -1;    // the first byte of a UTF-16 code unit whose second is still to come
+    // The first byte of a UTF-16 code unit whose second is still to come.
+    std::optional<unsigned char> firstByte_;
     char16_t highHalf_ = 0; // a high surrogate waiting for its low one
 };
 
