@@ -275,6 +275,21 @@ TEST(DrawAgreement, InEveryCaseGenderNumberAndCase) {
     }
 }
 
+// After a possessive, which one is drawn last, one of four, so that the draws before it are those
+// of the definite article's test; without an article nothing more is drawn.
+TEST(DrawAgreement, InEveryCaseThePossessiveLast) {
+    TScript possessive({2, 4, 1, 3});
+    EXPECT_EQ(DrawAgreement(possessive.Chance(), false, CaseArticle::Possessive),
+              (TAgreement{Gender::Neuter, false, GrammaticalCase::Accusative,
+                          CaseArticle::Possessive, 3}));
+    EXPECT_EQ(possessive.bounds, (std::vector<int32_t>{3, 5, 4, 4}));
+
+    TScript none({2, 4, 1});
+    EXPECT_EQ(DrawAgreement(none.Chance(), true, CaseArticle::None),
+              (TAgreement{Gender::Neuter, false, GrammaticalCase::Accusative, CaseArticle::None}));
+    EXPECT_TRUE(none.Done());
+}
+
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole
 // range at each step favours some orders by a quarter.
 TEST(RepeatOrder, AsksEachMistakeOnceInAnyOrderAlike) {
