@@ -175,13 +175,13 @@ void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgre
     Require(!colloquial || out.f[4].find("\r\nAußer in der Umgangssprache ist dieses Adjektiv "
                                          "nicht steigerbar.") != std::string::npos);
     if (agreement.grammaticalCase) {
-        // The rule of the ending closes the explanation of every word that has forms.
-        const std::string_view lastLine =
-            std::string_view(out.f[4]).substr(out.f[4].rfind('\n') + 1);
+        // The rule of the ending closes the explanation of every word that has forms; after a
+        // possessive or without an article with the first comparative as its example.
         Require(notComparable ||
-                (out.f[4].find("\r\n") != std::string::npos &&
-                 (lastLine.starts_with("Nach ") || lastLine.starts_with("Ohne ")) &&
-                 EndsWith(lastLine, ".")));
+                (agreement.article == gradung::CaseArticle::Definite
+                     ? EndsWith(out.f[4], "\r\n" + gradung::DeclensionRule(agreement.article))
+                     : out.f[4].find("\r\n") != std::string::npos &&
+                           EndsWith(out.f[4], " → " + out.f[0] + ".")));
         for (int i = 0; i < 4; ++i) {
             const std::string_view phrase = out.f[i];
             Require(phrase.empty() ||
