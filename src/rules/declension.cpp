@@ -118,18 +118,18 @@ const Cell& FirstCellWhere(const std::function<bool(const Cell&)>& holds) {
     return Declension[0][0];
 }
 
+// The cells of one weak ending by name, the other ending as the rest.
 std::string WeakRule() {
-    const std::string_view usual = Declension[0][0].weak;
+    const std::string_view named = Declension[0][0].weak;
     const std::string_view other =
-        FirstCellWhere([&](const Cell& cell) { return cell.weak != usual; }).weak;
+        FirstCellWhere([&](const Cell& cell) { return cell.weak != named; }).weak;
     return "Nach dem bestimmten Artikel endet das Adjektiv " +
-           CellsWhere([&](const Cell& cell) { return cell.weak == usual; }) + " auf " +
-           Dashed(usual) + ", sonst auf " + Dashed(other) + ".";
+           CellsWhere([&](const Cell& cell) { return cell.weak == named; }) + " auf " +
+           Dashed(named) + ", sonst auf " + Dashed(other) + ".";
 }
 
 std::string MixedRule() {
-    std::vector<std::string_view> possessives(Possessives.begin(), Possessives.end());
-    return "Nach " + Enumeration(possessives) +
+    return "Nach " + Enumeration(Possessives) +
            " endet das Adjektiv wie nach dem bestimmten Artikel; nur " +
            CellsWhere([](const Cell& cell) { return cell.possessiveEnding.empty(); }) +
            " hat das Artikelwort keine Endung. " + std::string(BarePossessiveSentence) +
