@@ -136,10 +136,26 @@ void CheckPhrase(const std::string& stem, bool withArticle, const std::string& a
 // forms empty for a word that cannot be compared; for one comparable in colloquial speech only
 // the second forms empty, so that an empty answer is right, and the sentence that says so; else
 // all four filled. Superlatives are phrases, with "am" or with the article; with a case, every
-// form is, with an article of any case and a weak ending, and the explanation ends with its rule.
+// form is, beginning with the article of the agreement (a definite article, a possessive, or
+// none) and ending in an adjective's ending, and the explanation ends with the ending's rule.
 // The definite articles of every case, each with the blank after it.
 constexpr std::array<std::string_view, 6> kCaseArticles{"der ", "die ", "das ",
                                                         "den ", "dem ", "des "};
+// The endings an adjective takes in a noun phrase.
+constexpr std::array<std::string_view, 5> kEndings{"e", "en", "em", "er", "es"};
+
+bool BeginsWithArticleOf(std::string_view phrase, const gradung::TAgreement& agreement) {
+    switch (agreement.article) {
+    case gradung::CaseArticle::Definite:
+        return std::any_of(kCaseArticles.begin(), kCaseArticles.end(),
+                           [&](std::string_view article) { return phrase.starts_with(article); });
+    case gradung::CaseArticle::Possessive:
+        return phrase.starts_with(gradung::Possessives[agreement.possessive]);
+    case gradung::CaseArticle::None:
+        break;
+    }
+    return true;
+}
 
 void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgreement& agreement) {
     int32_t kind = 0;
@@ -161,15 +177,20 @@ void CheckAnswer(const TAdjective& entry, bool withArticle, const gradung::TAgre
     Require(!colloquial || out.f[4].find("\r\nAußer in der Umgangssprache ist dieses Adjektiv "
                                          "nicht steigerbar.") != std::string::npos);
     if (agreement.grammaticalCase) {
-        // The rule of the ending closes the explanation of every word that has forms.
-        Require(notComparable || EndsWith(out.f[4], "\r\n" + std::string(gradung::WeakEndingRule)));
+        // The rule of the ending closes the explanation of every word that has forms; after a
+        // possessive or without an article with the first comparative as its example.
+        Require(notComparable ||
+                (agreement.article == gradung::CaseArticle::Definite
+                     ? EndsWith(out.f[4], "\r\n" + gradung::DeclensionRule(agreement.article))
+                     : out.f[4].find("\r\n") != std::string::npos &&
+                           EndsWith(out.f[4], " → " + out.f[0] + ".")));
         for (int i = 0; i < 4; ++i) {
             const std::string_view phrase = out.f[i];
-            Require(phrase.empty() || (std::any_of(kCaseArticles.begin(), kCaseArticles.end(),
-                                                   [&](std::string_view article) {
-                                                       return phrase.starts_with(article);
-                                                   }) &&
-                                       (EndsWith(phrase, "e") || EndsWith(phrase, "en"))));
+            Require(phrase.empty() ||
+                    (BeginsWithArticleOf(phrase, agreement) &&
+                     std::any_of(kEndings.begin(), kEndings.end(), [&](std::string_view ending) {
+                         return EndsWith(phrase, ending);
+                     })));
         }
         return;
     }
@@ -210,6 +231,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     inCase.grammaticalCase =
         static_cast<int32_t>(positive.size() % gradung::GrammaticalCase::Count);
     CheckAnswer({positive, code}, withArticle, inCase);
+    for (const auto article : {gradung::CaseArticle::Possessive, gradung::CaseArticle::None}) {
+        inCase.article = article;
+        inCase.possessive = static_cast<int32_t>(positive.size() % gradung::Possessives.size());
+        CheckAnswer({positive, code}, withArticle, inCase);
+    }
 
     using namespace gradung;
     // One builder for each category, in the order of the categories.

@@ -141,7 +141,7 @@ void TfGradung::StartTest() {
     const TTestSettings& settings = session.Running();
     laArticle->setVisible(settings.WithArticle());
     edArticle->setVisible(settings.WithArticle());
-    FitTextsToField(edArticle, ToQt(AgreementTexts(settings.AllCases())));
+    FitTextsToField(edArticle, ToQt(AgreementTexts(settings.caseArticle)));
 
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
@@ -206,7 +206,7 @@ void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
 void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
     mSettingsCases->setChecked(!mSettingsCases->isChecked());
     session.Pending().caseArticle =
-        mSettingsCases->isChecked() ? CaseArticle::Definite : CaseArticle::None;
+        mSettingsCases->isChecked() ? std::optional(CaseArticle::Definite) : std::nullopt;
 }
 
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {

@@ -11,8 +11,6 @@ namespace gradung {
 namespace {
 
 // As the article field shows them.
-constexpr std::array<std::string_view, Gender::Count> GendersShown{"männlich", "weiblich",
-                                                                   "sächlich"};
 constexpr std::array<std::string_view, GrammaticalCase::Count> CasesShown{"Nom.", "Akk.", "Dat.",
                                                                           "Gen."};
 
@@ -32,11 +30,15 @@ void AddLine(std::string& explanation, std::string_view sentence) {
     explanation += sentence;
 }
 
-// The superlative alone takes the article of the nominative.
+// The superlative alone takes the definite article of the nominative.
 std::string ArticleOf(const TAgreement& agreement) {
-    return agreement.plural
-               ? kPluralMarker
-               : std::string(DefiniteArticle(GrammaticalCase::Nominative, agreement.gender, false));
+    return agreement.plural ? kPluralMarker : ArticleWord({.gender = agreement.gender});
+}
+
+// The noun phrase of an agreement with a case.
+TNounPhrase NounPhraseOf(const TAgreement& agreement) {
+    return {*agreement.grammaticalCase, agreement.gender, agreement.plural, agreement.article,
+            agreement.possessive};
 }
 
 } // namespace
@@ -46,21 +48,40 @@ std::string AgreementText(const TAgreement& agreement) {
     if (agreement.grammaticalCase) {
         text = std::string(CasesShown[*agreement.grammaticalCase]) + ", ";
     }
-    return text + std::string(GendersShown[agreement.gender]) +
-           (agreement.plural ? ", Mehrzahl" : ", Einzahl");
+    text += std::string(GenderNames[agreement.gender]) +
+            (agreement.plural ? ", Mehrzahl" : ", Einzahl");
+    if (agreement.grammaticalCase) {
+        switch (agreement.article) {
+        case CaseArticle::Definite:
+            break;
+        case CaseArticle::Possessive:
+            text += ", " + std::string(Possessives[agreement.possessive]);
+            break;
+        case CaseArticle::None:
+            text += ", ohne Artikel";
+            break;
+        }
+    }
+    return text;
 }
 
-std::vector<std::string> AgreementTexts(bool withCase) {
+std::vector<std::string> AgreementTexts(std::optional<CaseArticle> caseArticle) {
     std::vector<std::string> texts;
-    const int32_t cases = withCase ? GrammaticalCase::Count : 1;
+    const int32_t cases = caseArticle ? GrammaticalCase::Count : 1;
+    const auto possessives =
+        static_cast<int32_t>(caseArticle == CaseArticle::Possessive ? Possessives.size() : 1);
     for (int32_t grammaticalCase = 0; grammaticalCase < cases; ++grammaticalCase) {
         for (int32_t gender = 0; gender < Gender::Count; ++gender) {
             for (const bool plural : {false, true}) {
-                TAgreement agreement{gender, plural};
-                if (withCase) {
-                    agreement.grammaticalCase = grammaticalCase;
+                for (int32_t possessive = 0; possessive < possessives; ++possessive) {
+                    TAgreement agreement{gender, plural};
+                    if (caseArticle) {
+                        agreement.grammaticalCase = grammaticalCase;
+                        agreement.article = *caseArticle;
+                        agreement.possessive = possessive;
+                    }
+                    texts.push_back(AgreementText(agreement));
                 }
-                texts.push_back(AgreementText(agreement));
             }
         }
     }
@@ -86,15 +107,17 @@ void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKin
     // An empty form (not comparable, or the second form of a colloquial word) stays empty: it
     // means that an empty answer is right.
     if (agreement.grammaticalCase) {
+        const TNounPhrase phrase = NounPhraseOf(agreement);
+        // The rule's example is the comparative as the builder gave it, before its ending.
+        const std::string comparative = sComparative;
         for (std::string* form : {&sComparative, &sSuperlative, &sComparative2, &sSuperlative2}) {
             if (!form->empty()) {
-                *form = ArticlePhrase(*form, *agreement.grammaticalCase, agreement.gender,
-                                      agreement.plural);
+                *form = DeclinedPhrase(*form, phrase);
             }
         }
         // A word that cannot be compared has no form to take an ending.
-        if (!sComparative.empty()) {
-            AddLine(sExplanation, WeakEndingRule);
+        if (!comparative.empty()) {
+            AddLine(sExplanation, EndingRule(phrase, comparative));
         }
         return;
     }

@@ -17,23 +17,29 @@ namespace gradung {
 
 // What the forms of a question agree with: a gender (one of Gender's values) and a number, which
 // the superlative with article takes (der schnellste, die schnellsten), and, where a case (one of
-// GrammaticalCase's values) is drawn as well, both forms inside a noun phrase of that case (den
-// schnelleren, den schnellsten).
+// GrammaticalCase's values) is drawn as well, both forms inside a noun phrase of that case, which
+// begins with article: the definite article (den schnelleren), the possessive at index possessive
+// of Possessives (meinen schnelleren) or none (schnelleren).
 struct TAgreement {
     int32_t gender = Gender::Masculine;
     bool plural = false;
     std::optional<int32_t> grammaticalCase = std::nullopt;
+    CaseArticle article = CaseArticle::Definite;
+    int32_t possessive = 0;
 
     bool operator==(const TAgreement&) const = default;
 };
 
 // agreement as the article field shows it: "männlich, Einzahl", with a case "Akk., männlich,
-// Einzahl". The case is abbreviated as grammars do, so that the three fit the field as its
-// neighbours' texts do, in the window's font.
+// Einzahl", and where the phrase begins with a possessive or with no article, that as well:
+// "Dat., weiblich, Einzahl, mein", "Dat., weiblich, Einzahl, ohne Artikel". The case is
+// abbreviated as grammars do, so that the texts fit the field as its neighbours' texts do, in the
+// window's font.
 std::string AgreementText(const TAgreement& agreement);
 
-// Every text the article field can show in a test with a case or without.
-std::vector<std::string> AgreementTexts(bool withCase);
+// Every text the article field can show in a test without a case (nullopt) or with one, whose
+// noun phrases begin with caseArticle.
+std::vector<std::string> AgreementTexts(std::optional<CaseArticle> caseArticle);
 
 // A question of a test: the list entry asked (its index), the rule category it was drawn for
 // with the ending kind and ending that FitsCategory gave for Est, and what its forms agree with.
@@ -63,9 +69,9 @@ struct TAcceptedAnswer {
 // of the category's builder; for an entry comparable in colloquial speech only ("n…") no second
 // forms, so that an empty answer is right too, and a sentence that says why (and, where the
 // builder gave two forms, that only the usual one counts). Where agreement has a case, every form
-// takes the article of its case, gender and number and the weak ending, and the explanation says
-// which; otherwise the superlatives take "am" or, withArticle, the article of agreement's gender
-// and number.
+// stands in agreement's noun phrase (DeclinedPhrase), and the explanation closes with the rule of
+// its ending (EndingRule); otherwise the superlatives take "am" or, withArticle, the article of
+// agreement's gender and number.
 void AcceptedAnswer(const TAdjective& entry, int32_t category, int32_t endingKind,
                     const std::string& ending, bool withArticle, const TAgreement& agreement,
                     std::string& sComparative, std::string& sSuperlative,

@@ -143,15 +143,21 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
 
 // The number is drawn for every question, with the article or without; only its text waits for
 // the article. Leaving the draw out would change nothing a learner sees, but every sequence of
-// questions that a seed gives; for the same reason the case comes last.
-TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases) {
+// questions that a seed gives; for the same reason the case comes after it, and the possessive
+// last.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle,
+                         std::optional<CaseArticle> caseArticle) {
     TAgreement agreement;
-    if (withArticle || allCases) {
+    if (withArticle || caseArticle) {
         agreement.gender = chance(Gender::Count);
     }
     agreement.plural = chance(kNumberDraw) == 0;
-    if (allCases) {
+    if (caseArticle) {
         agreement.grammaticalCase = chance(GrammaticalCase::Count);
+        agreement.article = *caseArticle;
+        if (*caseArticle == CaseArticle::Possessive) {
+            agreement.possessive = chance(static_cast<int32_t>(Possessives.size()));
+        }
     }
     return agreement;
 }

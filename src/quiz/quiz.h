@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ bool AsksSuperlative(FormsAsked formsAsked);
 
 // Whether the entry at index may be drawn: it has an asked flag (none after a failed load), not
 // yet set, and a word that a learner can be asked (IsAskableWord); in a test of every case
-// (allCases), one whose forms decline after the article (DeclinesAfterArticle).
+// (allCases), with any article or none, one whose forms decline (DeclinesAfterArticle).
 bool CanAsk(const TAdjectives& list, const std::vector<bool>& asked, std::size_t index,
             bool allCases);
 
@@ -46,9 +47,11 @@ void DrawQuestion(const TChance& chance, const TAdjectives& list, const std::vec
                   bool testOnlyComparable, bool onlyComparable, bool allCases, int32_t& category,
                   int32_t& adjective, int32_t& endingKind, std::string& ending);
 
-// What a question's forms agree with: the gender, drawn withArticle or allCases; the number,
-// drawn always; the case, drawn allCases.
-TAgreement DrawAgreement(const TChance& chance, bool withArticle, bool allCases);
+// What a question's forms agree with: the gender, drawn withArticle or in a test of every case;
+// the number, drawn always; in a test of every case, whose noun phrases begin with caseArticle,
+// the case and, after a possessive, which of Possessives it is.
+TAgreement DrawAgreement(const TChance& chance, bool withArticle,
+                         std::optional<CaseArticle> caseArticle);
 
 // The answer step's judgement of one answer.
 struct TVerdict {

@@ -77,9 +77,10 @@ std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, boo
     // A queued question in every case is asked in the case, gender and number it comes with; the
     // superlative alone with the article draws its gender and number anew. The agreement is drawn
     // before the entry, as a seed's sequence of questions has it.
-    question.agreement = fromQueue && allCases
-                             ? queue_[questionNumber_].agreement
-                             : DrawAgreement(chance, running_.superlativeWithArticle, allCases);
+    question.agreement =
+        fromQueue && allCases
+            ? queue_[questionNumber_].agreement
+            : DrawAgreement(chance, running_.superlativeWithArticle, running_.caseArticle);
     if (fromQueue) {
         const TAgreement agreement = question.agreement;
         question = queue_[questionNumber_];

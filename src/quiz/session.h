@@ -14,16 +14,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace gradung {
-
-// Which article both forms take in every case, where a test asks them inside a noun phrase of a
-// drawn case: none (the forms alone, the superlative with "am" or its own article) or the
-// definite one (den schnelleren, den schnellsten).
-enum class CaseArticle { None, Definite };
 
 // What a test asks.
 struct TTestSettings {
@@ -34,14 +30,17 @@ struct TTestSettings {
     int32_t questions = 20;
     FormsAsked formsAsked = FormsAsked::Both;
     bool superlativeWithArticle = false;
-    CaseArticle caseArticle = CaseArticle::None;
+    // Where set, both forms are asked inside a noun phrase of a drawn case that begins with this
+    // article (den schnelleren, meinem schnelleren, schnellerem); unset, the forms alone, the
+    // superlative with "am" or its own article.
+    std::optional<CaseArticle> caseArticle = std::nullopt;
     bool onlyComparable = false;
 
     // The number the learner typed, raised to the fewest a test has.
     void SetQuestions(int32_t typed) {
         questions = typed < kFewestQuestions ? kFewestQuestions : typed;
     }
-    bool AllCases() const { return caseArticle != CaseArticle::None; }
+    bool AllCases() const { return caseArticle.has_value(); }
     // In every case both forms take the article, whether the superlative alone is set to or not.
     bool WithArticle() const { return superlativeWithArticle || AllCases(); }
 };

@@ -3,6 +3,7 @@
 
 #include "rules/builders.h"
 #include "rules/classify.h"
+#include "rules/declension.h"
 #include "rules/endings.h"
 #include "rules/phrase.h"
 #include "rules/text_match.h"
@@ -66,9 +67,11 @@ std::string IrregularWords() {
     return Enumeration(positives);
 }
 
-// The forms of schnell after the article of each case, as the builder and the phrase give them:
-// "der schnellere, die schnellste (Nominativ); den schnelleren, das schnellste (Akkusativ); …".
-std::string AfterTheArticle() {
+// The forms of schnell in a noun phrase of each case that begins with article (mein for a
+// possessive), as the builder and the declension give them: "der schnellere, die schnellste
+// (Nominativ); den schnelleren, das schnellste (Akkusativ); …". The cells shown are those where
+// the three declensions part.
+std::string InEveryCase(CaseArticle article) {
     std::string comparative, superlative, comparative2, superlative2, explanation;
     BuildRegular("schnell", comparative, superlative, comparative2, superlative2, explanation);
     struct Shown {
@@ -87,13 +90,19 @@ std::string AfterTheArticle() {
     };
     std::string text;
     for (const Shown& row : shown) {
+        const TNounPhrase comparativePhrase{row.grammaticalCase, row.comparativeGender, row.plural,
+                                            article};
+        const TNounPhrase superlativePhrase{row.grammaticalCase, row.superlativeGender, row.plural,
+                                            article};
         text += text.empty() ? "" : "; ";
-        text += ArticlePhrase(comparative, row.grammaticalCase, row.comparativeGender, row.plural) +
-                ", " +
-                ArticlePhrase(superlative, row.grammaticalCase, row.superlativeGender, row.plural) +
-                " (" + std::string(row.name) + ")";
+        text += DeclinedPhrase(comparative, comparativePhrase) + ", " +
+                DeclinedPhrase(superlative, superlativePhrase) + " (" + std::string(row.name) + ")";
     }
     return text;
+}
+
+std::string InEveryCaseParagraph(CaseArticle article) {
+    return DeclensionRule(article) + " Beispiele: " + InEveryCase(article) + ".";
 }
 
 std::string Paragraph(std::string_view heading, const std::string& text) {
@@ -159,8 +168,11 @@ std::string RulesAtAGlance() {
                       Example("optimal") +
                       ". Richtig sind dann diese Formen oder zwei leere Felder; wo die Regel zwei "
                       "Formen kennt, gilt nur die übliche."),
-        Paragraph("Mit Artikel in allen Fällen",
-                  std::string(WeakEndingRule) + " Beispiele: " + AfterTheArticle() + "."),
+        Paragraph("Mit bestimmtem Artikel in allen Fällen",
+                  InEveryCaseParagraph(CaseArticle::Definite)),
+        Paragraph("Mit Possessivartikel in allen Fällen",
+                  InEveryCaseParagraph(CaseArticle::Possessive)),
+        Paragraph("Ohne Artikel in allen Fällen", InEveryCaseParagraph(CaseArticle::None)),
     };
     std::string text;
     for (const std::string& paragraph : paragraphs) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accepted answer of a question: the builder's forms as the learner types them, with "am", with
-// the article of the drawn gender and number, or both forms in a noun phrase of the drawn case,
-// and what a colloquial word accepts.
+// the article of the drawn gender and number, or both forms in a noun phrase of the drawn case
+// after the definite article, a possessive or none, and what a colloquial word accepts.
 #include "quiz/answer.h"
 #include "rules/classify.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace gradung {
 namespace {
@@ -207,6 +209,73 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "Dieses Adjektiv ist nicht steigerbar."}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
+// After a possessive and without an article: the mixed and the strong declension, every accepted
+// form of a word with two, and the rule of the ending with the word's comparative as its example.
+TAgreement After(int32_t possessive, TAgreement agreement) {
+    agreement.article = CaseArticle::Possessive;
+    agreement.possessive = possessive;
+    return agreement;
+}
+TAgreement WithoutArticle(TAgreement agreement) {
+    agreement.article = CaseArticle::None;
+    return agreement;
+}
+constexpr int32_t kMein = 0, kDein = 1, kSein = 2, kIhr = 3;
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherArticles, AcceptedAnswerTest,
+    testing::Values(
+        AnswerCase{"PossessiveWithoutEnding", "schnell", "RR", false,
+                   After(kMein, Singular(Nominative, Masculine)), "mein schnellerer",
+                   "mein schnellster", "mein schnellerer", "mein schnellster",
+                   "\r\nNach einem Artikelwort ohne Endung zeigt das Adjektiv die Endung selbst: "
+                   "der → mein schnellerer."},
+        AnswerCase{"PossessiveWithoutEndingNeuter", "schnell", "RR", false,
+                   After(kIhr, Singular(Accusative, Neuter)), "ihr schnelleres", "ihr schnellstes",
+                   "ihr schnelleres", "ihr schnellstes", ": das → ihr schnelleres."},
+        AnswerCase{"PossessiveWithEnding", "schnell", "RR", false,
+                   After(kSein, Singular(Dative, Masculine)), "seinem schnelleren",
+                   "seinem schnellsten", "seinem schnelleren", "seinem schnellsten",
+                   "\r\nNach einem Artikelwort mit Endung endet das Adjektiv wie nach dem "
+                   "bestimmten Artikel: dem schnelleren → seinem schnelleren."},
+        AnswerCase{"PossessivePlural", "gut", "II", false, After(kDein, Plural(Nominative, Neuter)),
+                   "deine besseren", "deine besten", "deine besseren", "deine besten",
+                   ": die besseren → deine besseren."},
+        AnswerCase{"PossessiveTwoComparatives", "trocken", "RR", false,
+                   After(kIhr, Singular(Genitive, Feminine)), "ihrer trockeneren",
+                   "ihrer trockensten", "ihrer trockneren", "ihrer trockensten",
+                   ": der trockeneren → ihrer trockeneren."},
+        AnswerCase{"StrongDative", "schnell", "RR", false,
+                   WithoutArticle(Singular(Dative, Masculine)), "schnellerem", "schnellstem",
+                   "schnellerem", "schnellstem",
+                   "\r\nOhne Artikel zeigt das Adjektiv die Endung des Artikels: dem → "
+                   "schnellerem."},
+        // The strong declension's one exception, and the rule says so.
+        AnswerCase{"StrongGenitiveNeuter", "schnell", "RR", false,
+                   WithoutArticle(Singular(Genitive, Neuter)), "schnelleren", "schnellsten",
+                   "schnelleren", "schnellsten",
+                   "\r\nOhne Artikel zeigt das Adjektiv die Endung des Artikels, nur im Genitiv "
+                   "Einzahl (männlich, sächlich) endet es auf -en statt auf -es: des → "
+                   "schnelleren."},
+        AnswerCase{"StrongTwoSuperlatives", "blau", "RR", false,
+                   WithoutArticle(Singular(Nominative, Neuter)), "blaueres", "blauestes",
+                   "blaueres", "blaustes", ": das → blaueres."},
+        AnswerCase{"StrongUmlautAllowed", "nass", "UR", false,
+                   WithoutArticle(Singular(Dative, Feminine)), "nässerer", "nässester", "nasserer",
+                   "nassester", ": der → nässerer."},
+        // The superlative's article plays no part once the noun phrase has none.
+        AnswerCase{"StrongWithArticleSet", "schnell", "RR", true,
+                   WithoutArticle(Plural(Nominative, Feminine)), "schnellere", "schnellste",
+                   "schnellere", "schnellste", ": die → schnellere."},
+        AnswerCase{"StrongColloquial", "optimal", "nR", false,
+                   WithoutArticle(Singular(Dative, Neuter)), "optimalerem", "optimalstem", "", "",
+                   kColloquial + "\r\nOhne Artikel zeigt das Adjektiv die Endung des Artikels: "
+                                 "dem → optimalerem."},
+        AnswerCase{"StrongNotComparable", "tot", "NN", false,
+                   WithoutArticle(Singular(Genitive, Masculine)), "", "", "", "",
+                   "Dieses Adjektiv ist nicht steigerbar."}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
 TEST(AgreementText, NamesGenderAndNumber) {
     EXPECT_EQ(AgreementText(kMasculine), "männlich, Einzahl");
     EXPECT_EQ(AgreementText(kFeminine), "weiblich, Einzahl");
@@ -219,6 +288,29 @@ TEST(AgreementText, PutsADrawnCaseFirst) {
     EXPECT_EQ(AgreementText(Singular(Accusative, Masculine)), "Akk., männlich, Einzahl");
     EXPECT_EQ(AgreementText(Plural(Dative, Neuter)), "Dat., sächlich, Mehrzahl");
     EXPECT_EQ(AgreementText(Singular(Genitive, Neuter)), "Gen., sächlich, Einzahl");
+}
+
+TEST(AgreementText, NamesThePossessiveOrThatThereIsNoArticle) {
+    EXPECT_EQ(AgreementText(After(kMein, Singular(Dative, Feminine))),
+              "Dat., weiblich, Einzahl, mein");
+    EXPECT_EQ(AgreementText(After(kIhr, Plural(Genitive, Masculine))),
+              "Gen., männlich, Mehrzahl, ihr");
+    EXPECT_EQ(AgreementText(WithoutArticle(Singular(Dative, Feminine))),
+              "Dat., weiblich, Einzahl, ohne Artikel");
+}
+
+// The texts the article field is fitted to: each that a question of the test can show.
+TEST(AgreementTexts, HoldEveryTextOfTheTest) {
+    const auto holds = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const std::vector<std::string> possessive = AgreementTexts(CaseArticle::Possessive);
+    EXPECT_TRUE(holds(possessive, "Gen., sächlich, Mehrzahl, dein"));
+    EXPECT_TRUE(holds(possessive, "Nom., weiblich, Einzahl, ihr"));
+    EXPECT_FALSE(holds(possessive, "Nom., weiblich, Einzahl"));
+    EXPECT_TRUE(holds(AgreementTexts(CaseArticle::None), "Akk., männlich, Mehrzahl, ohne Artikel"));
+    EXPECT_TRUE(holds(AgreementTexts(CaseArticle::Definite), "Akk., männlich, Mehrzahl"));
+    EXPECT_TRUE(holds(AgreementTexts(std::nullopt), "sächlich, Mehrzahl"));
 }
 
 } // namespace

@@ -217,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawAgreement, GenderOnlyWithTheArticleNumberAlwaysThePluralOneTimeInFive) {
     TScript without({0});
-    EXPECT_TRUE(DrawAgreement(without.Chance(), false, false).plural);
+    EXPECT_TRUE(DrawAgreement(without.Chance(), false, std::nullopt).plural);
     EXPECT_EQ(without.bounds, (std::vector<int32_t>{5}));
 
     TScript with({2, 3});
-    const TAgreement agreement = DrawAgreement(with.Chance(), true, false);
+    const TAgreement agreement = DrawAgreement(with.Chance(), true, std::nullopt);
     EXPECT_EQ(agreement.gender, Gender::Neuter);
     EXPECT_FALSE(agreement.plural);
     EXPECT_EQ(with.bounds, (std::vector<int32_t>{3, 5}));
@@ -245,10 +245,26 @@ TEST(DrawQuestion, InEveryCasePassesOverWordsWhoseFormsDoNotDecline) {
 TEST(DrawAgreement, InEveryCaseGenderNumberAndCase) {
     for (const bool withArticle : {false, true}) {
         TScript script({1, 0, 3});
-        const TAgreement agreement = DrawAgreement(script.Chance(), withArticle, true);
+        const TAgreement agreement =
+            DrawAgreement(script.Chance(), withArticle, CaseArticle::Definite);
         EXPECT_EQ(agreement, (TAgreement{Gender::Feminine, true, GrammaticalCase::Genitive}));
         EXPECT_EQ(script.bounds, (std::vector<int32_t>{3, 5, 4}));
     }
+}
+
+// After a possessive, which one is drawn last, one of four, so that the draws before it are those
+// of the definite article's test; without an article nothing more is drawn.
+TEST(DrawAgreement, InEveryCaseThePossessiveLast) {
+    TScript possessive({2, 4, 1, 3});
+    EXPECT_EQ(DrawAgreement(possessive.Chance(), false, CaseArticle::Possessive),
+              (TAgreement{Gender::Neuter, false, GrammaticalCase::Accusative,
+                          CaseArticle::Possessive, 3}));
+    EXPECT_EQ(possessive.bounds, (std::vector<int32_t>{3, 5, 4, 4}));
+
+    TScript none({2, 4, 1});
+    EXPECT_EQ(DrawAgreement(none.Chance(), true, CaseArticle::None),
+              (TAgreement{Gender::Neuter, false, GrammaticalCase::Accusative, CaseArticle::None}));
+    EXPECT_TRUE(none.Done());
 }
 
 // Every order of three mistakes about as often as each other: a shuffle that draws from the whole

@@ -43,11 +43,12 @@ Overview Read() {
 
 TEST(RulesAtAGlance, HasAParagraphForEachRuleInTheOrderTheyAreLearnt) {
     EXPECT_EQ(Read().headings,
-              (std::vector<std::string>{"Regelmäßige Gradung", "Adjektive auf -e",
-                                        "Adjektive auf -el", "Adjektive auf -er",
-                                        "Superlativ mit -est", "Partizipien", "Umlaut",
-                                        "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive",
-                                        "Umgangssprache", "Mit Artikel in allen Fällen"}));
+              (std::vector<std::string>{
+                  "Regelmäßige Gradung", "Adjektive auf -e", "Adjektive auf -el",
+                  "Adjektive auf -er", "Superlativ mit -est", "Partizipien", "Umlaut",
+                  "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive", "Umgangssprache",
+                  "Mit bestimmtem Artikel in allen Fällen", "Mit Possessivartikel in allen Fällen",
+                  "Ohne Artikel in allen Fällen"}));
 }
 
 // A table that the rules change shows in the overview at once: each paragraph names every entry
@@ -104,12 +105,27 @@ TEST(RulesAtAGlance, ExamplesShowTheUsualFormFirst) {
         {"Umlaut", "gesund – gesünder (auch gesunder) – am gesündesten (auch am gesundesten)."},
         {"Umlaut", "nass – nasser (auch nässer) – am nassesten (auch am nässesten)."},
         {"Unregelmäßige Adjektive", "gut – besser – am besten;"},
-        {"Mit Artikel in allen Fällen",
+        {"Mit bestimmtem Artikel in allen Fällen",
          "Nach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im Akkusativ "
          "Einzahl (weiblich, sächlich) auf -e, sonst auf -en. Beispiele: der schnellere, die "
          "schnellste (Nominativ); den schnelleren, das schnellste (Akkusativ); dem schnelleren, "
          "der schnellsten (Dativ); des schnelleren, der schnellsten (Genitiv); den schnelleren, "
          "den schnellsten (Dativ Mehrzahl)."},
+        {"Mit Possessivartikel in allen Fällen",
+         "Nach mein, dein, sein und ihr endet das Adjektiv wie nach dem bestimmten Artikel; nur im "
+         "Nominativ Einzahl (männlich, sächlich) und im Akkusativ Einzahl (sächlich) hat das "
+         "Artikelwort keine Endung. Nach einem Artikelwort ohne Endung zeigt das Adjektiv die "
+         "Endung selbst. Ein und kein werden ebenso dekliniert, stehen aber nicht vor dem "
+         "Superlativ. Beispiele: mein schnellerer, meine schnellste (Nominativ); meinen "
+         "schnelleren, mein schnellstes (Akkusativ); meinem schnelleren, meiner schnellsten "
+         "(Dativ); meines schnelleren, meiner schnellsten (Genitiv); meinen schnelleren, meinen "
+         "schnellsten (Dativ Mehrzahl)."},
+        {"Ohne Artikel in allen Fällen",
+         "Ohne Artikel zeigt das Adjektiv die Endung des Artikels (der → -er, die → -e, das → -es, "
+         "den → -en, dem → -em), nur im Genitiv Einzahl (männlich, sächlich) endet es auf -en "
+         "statt auf -es. Beispiele: schnellerer, schnellste (Nominativ); schnelleren, schnellstes "
+         "(Akkusativ); schnellerem, schnellster (Dativ); schnelleren, schnellster (Genitiv); "
+         "schnelleren, schnellsten (Dativ Mehrzahl)."},
     };
     for (const auto& [heading, example] : examples) {
         EXPECT_NE(overview.bodies.at(heading).find(example), std::string::npos)

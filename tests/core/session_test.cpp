@@ -146,7 +146,7 @@ TEST(TestSession, ARepeatAsksEachMistakeOnceInItsCaseGenderAndNumber) {
         TTestSession session;
         session.UseList(kTen);
         session.Pending().superlativeWithArticle = !allCases;
-        session.Pending().caseArticle = allCases ? CaseArticle::Definite : CaseArticle::None;
+        session.Pending().caseArticle = allCases ? std::optional(CaseArticle::Definite) : std::nullopt;
         session.Start();
 
         // gut as a dative feminine singular, hoch as a genitive plural; the case only in every
