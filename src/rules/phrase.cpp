@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/phrase.h"
 
-#include "rules/text_match.h"
+#include "list/class_codes.h"
 
 #include <array>
 
@@ -23,8 +23,6 @@ constexpr std::array<std::array<ArticleAndEnding, Gender::Count + 1>, Grammatica
         {{{"dem", "en"}, {"der", "en"}, {"dem", "en"}, {"den", "en"}}}, // Dativ
         {{{"des", "en"}, {"der", "en"}, {"des", "en"}, {"der", "en"}}}, // Genitiv
     }};
-
-constexpr std::array<std::string_view, 2> NotDeclinedAfterArticle{"viel", "gern"};
 
 const ArticleAndEnding& Declined(int32_t grammaticalCase, int32_t gender, bool plural) {
     return DefiniteDeclension[grammaticalCase][plural ? Gender::Count : gender];
@@ -58,7 +56,8 @@ std::string ArticlePhrase(const std::string& form, int32_t grammaticalCase, int3
 }
 
 bool DeclinesAfterArticle(const std::string& positive) {
-    return !InList(positive, NotDeclinedAfterArticle);
+    const IrregularForm* const irregular = FindIrregular(positive);
+    return irregular == nullptr || irregular->declines;
 }
 
 } // namespace gradung

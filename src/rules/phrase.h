@@ -49,8 +49,8 @@ std::string ArticlePhrase(const std::string& form, int32_t grammaticalCase, int3
                           bool plural);
 
 // Whether the comparative and superlative of positive decline after the article: all but those
-// of viel, whose comparative mehr never declines, and of gern, an adverb whose lieber and am
-// liebsten stand before no noun (der liebste is the superlative of lieb).
+// that IrregularForms marks, of viel, whose comparative mehr never declines, and of gern (and
+// gerne), an adverb whose lieber and am liebsten stand before no noun.
 bool DeclinesAfterArticle(const std::string& positive);
 
 } // namespace gradung

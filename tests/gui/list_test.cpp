@@ -81,10 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindingsCase{"Careless",
                      {ListLine("gut", "II"), "schnell RR", ListLine("gut", "rr"), "", "   ",
                       ListLine("unverhältnismäßig", "  RR")},
-                     "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 3 (unbekannter "
-                     "Code „rr“) und Zeile 5 (kein Wort).\n2 Zeilen sehen fehlerhaft aus, werden "
-                     "aber abgefragt: Zeile 2 (Code im Wort: „schnell RR“) und Zeile 6 (Wort "
-                     "abgeschnitten: „unverhältnismäß“)."},
+                     "4 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (Code im Wort: "
+                     "„schnell RR“), Zeile 3 (unbekannter Code „rr“) und 2 weitere."},
         FindingsCase{"Ansi",
                      {"tr\xE4ge          RR", "schnell"},
                      "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als Windows-1252 "
