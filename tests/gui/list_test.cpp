@@ -112,6 +112,26 @@ TEST_F(ListFile, Utf16ListIsAskedAsItsText) {
     EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
 }
 
+// A picture saved as adjektive.txt is told at start, where a box would stand in the way of the
+// window, and then leaves the window without a list to ask from.
+TEST_F(ListFile, FileThatIsNoTextIsToldAndNotAsked) {
+    {
+        std::ofstream list(std::filesystem::path(folder.path().toStdString()) / "adjektive.txt",
+                           std::ios::binary);
+        list << "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s;
+    }
+    StartWithoutList();
+    EXPECT_EQ(Explanation(), QStringLiteral("Die Wortliste adjektive.txt ist keine Textdatei, "
+                                            "sondern ein JPEG-Bild. Eine Wortliste ist eine "
+                                            "Textdatei mit einem Adjektiv je Zeile."));
+    const BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(
+        box.text.startsWith(QStringLiteral("Die Wortliste adjektive.txt enthält kein Wort.")))
+        << box.text.toStdString();
+    EXPECT_FALSE(Button()->isEnabled());
+}
+
 #ifndef _WIN32
 // Linux names files by bytes, which need not be UTF-8 (here Latin-1): an installation in such a
 // folder must still find the list beside its program. The runner is copied there and, as a child,
