@@ -247,15 +247,26 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
     return !UTF8Trim(next).empty();
 }
 
+// A word of code II without forms in the table; only the code is looked at inline, as for
+// almost every line it settles the question.
+[[gnu::noinline]] bool NoIrregularForms(const std::string& word) {
+    return FindIrregular(word) == nullptr;
+}
+
+bool UnknownIrregular(const TAdjective& entry) {
+    const std::string& code = entry.Code;
+    return code.size() == 2 && code[0] == 'I' && code[1] == 'I' && NoIrregularForms(entry.Positive);
+}
+
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
 // none of them can find anything, as for almost every line. In UTF-8 text, a word can be asked
-// unless it is empty or holds a control character or an invisible one (unseen); the few words of
-// code II are looked up in the check.
+// unless it is empty or holds a control character or an invisible one (unseen).
 bool Doubtful(std::string_view field, bool text, bool unseen, const TAdjective& entry,
               uint64_t lineBytes) {
     const std::string& word = entry.Positive;
-    return !text || word.empty() || unseen || !IsClassCode(entry.Code) || entry.Code == "II" ||
-           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
+    return !text || word.empty() || unseen || !IsClassCode(entry.Code) ||
+           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes) ||
+           UnknownIrregular(entry);
 }
 
 } // namespace
@@ -398,7 +409,7 @@ void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
         fault = TLineFault::Invisible;
     } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
         fault = TLineFault::WordCut;
-    } else if (entry.Code == "II" && FindIrregular(word) == nullptr) {
+    } else if (UnknownIrregular(entry)) {
         fault = TLineFault::UnknownIrregular;
     } else {
         return;

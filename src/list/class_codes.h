@@ -35,11 +35,29 @@ inline constexpr std::array<TClassCode, 7> ClassCodes{{
     {"n", true, TCodeMeaning::Colloquial},
 }};
 
+// Whether code is that of row, byte by byte: the loader asks this of every line, where a call of
+// memcmp per row would cost more than the rest of its checks.
+constexpr bool IsCodeOf(std::string_view code, const TClassCode& row) {
+    if (row.firstLetterOnly) {
+        return !code.empty() && code[0] == row.code[0];
+    }
+    return code.size() == 2 && code[0] == row.code[0] && code[1] == row.code[1];
+}
+
+static_assert([] {
+    for (const TClassCode& row : ClassCodes) {
+        if (row.code.size() != (row.firstLetterOnly ? 1u : 2u)) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 // What code means, compared exactly and case-sensitively; none for a code of no row of
 // ClassCodes, whose entry is loaded but never asked.
 constexpr std::optional<TCodeMeaning> CodeMeaning(std::string_view code) {
     for (const TClassCode& row : ClassCodes) {
-        if (row.firstLetterOnly ? code.starts_with(row.code) : code == row.code) {
+        if (IsCodeOf(code, row)) {
             return row.meaning;
         }
     }
