@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a text file comes in besides UTF-8 when Windows editors save it (Notepad's
 // "Unicode" is UTF-16 LE with a byte-order mark, its "ANSI" Windows-1252 on a Western system),
-// how to tell them from the file's bytes, and their conversion to UTF-8.
+// how to tell them from the file's bytes, and their conversion to UTF-8; and how to tell a file
+// that is no text at all.
 #pragma once
 
 #include <cstddef>
