@@ -130,8 +130,16 @@ void ListSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1'000)->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 }
 
+// The window reads no list of more than kMostListEntries: its largest size is that bound.
+void WindowListSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000)
+        ->Arg(100'000)
+        ->Arg(static_cast<int64_t>(kMostListEntries))
+        ->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_ReadAdjectives)->Apply(ListSizes);
-BENCHMARK(BM_ReadAdjectivesWithFindings)->Apply(ListSizes);
+BENCHMARK(BM_ReadAdjectivesWithFindings)->Apply(WindowListSizes);
 BENCHMARK(BM_CountLineEnds)->Apply(ListSizes);
 BENCHMARK(BM_StoreEntries)->Apply(ListSizes);
 BENCHMARK(BM_ReadLinesWrittenIn)

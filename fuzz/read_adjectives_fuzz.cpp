@@ -4,7 +4,7 @@
 // encoding the bytes are taken to be. The plain in-memory reading of the format and of the
 // encodings that the loader tests use checks each entry, so a fault in the loader's buffering,
 // conversion or line splitting shows even when it does not crash. The findings, read alongside,
-// must name lines in order and mark exactly the entries the quiz cannot ask. A word that is UTF-8
+// must name lines in order and every entry the quiz cannot ask among theirs. A word that is UTF-8
 // text is composed: composing it again changes nothing.
 #include "list/adjectives.h"
 #include "list_model.h"
@@ -19,6 +19,7 @@
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,13 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     gradung::TAdjectives list{{"stale", "XX"}}; // whatever the list held must go
     uint64_t lastLine = 0;
-    std::size_t neverAsked = 0;
+    std::vector<bool> found; // by entry: its line has a finding
     const auto check = [&](const gradung::TLineFinding& finding) {
         if (finding.Line <= lastLine) {
             std::abort();
         }
         lastLine = finding.Line;
-        neverAsked += finding.NeverAsked;
+        found.resize(list.size() + 1); // the finding comes before its entry
+        found.back() = true;
     };
     try {
         gradung::ReadAdjectives(list, path, check);
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (list.size() != expected.size()) {
         std::abort();
     }
-    std::size_t unaskable = 0;
+    found.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].Positive != expected[i].Positive || list[i].Code != expected[i].Code) {
             std::abort();
@@ -79,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             gradung::Composed(list[i].Positive) != list[i].Positive) {
             std::abort();
         }
-        unaskable +=
-            !gradung::IsAskableWord(list[i].Positive) || !gradung::IsClassCode(list[i].Code);
-    }
-    if (neverAsked != unaskable) {
-        std::abort();
+        const bool askable =
+            gradung::IsAskableWord(list[i].Positive) && gradung::IsClassCode(list[i].Code);
+        if (!askable && !found[i]) {
+            std::abort();
+        }
     }
     return 0;
 }

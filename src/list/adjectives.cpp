@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -145,15 +146,16 @@ private:
 };
 
 struct TScan {
-    uint64_t entries = 0;
+    uint64_t entries = 0; // all of them, unless tooMany
     TEncoding encoding = TEncoding::UTF8;
+    bool tooMany = false; // more than the most entries asked for: counting stopped there
 };
 
-// The file's encoding and the number of its entries, in a quick first pass that raises nothing.
-// UTF-8 and Windows-1252 end lines and the text with the same bytes, so their entries are counted
-// on the bytes as they stand while the encoding is told; UTF-16, told by its first two bytes, is
-// counted on its text.
-TScan Scan(TInputFile& input, std::vector<char>& buffer) {
+// The file's encoding and the number of its entries, in a quick first pass that raises nothing
+// and stops once there are more than mostEntries. UTF-8 and Windows-1252 end lines and the text
+// with the same bytes, so their entries are counted on the bytes as they stand while the encoding
+// is told; UTF-16, told by its first bytes, is counted on its text.
+TScan Scan(TInputFile& input, std::vector<char>& buffer, uint64_t mostEntries) {
     TEncodingGuess guess;
     TEntryCount count;
     TTextPieces bytes(input, TEncoding::UTF8, buffer, true);
@@ -166,8 +168,14 @@ TScan Scan(TInputFile& input, std::vector<char>& buffer) {
             TTextPieces text(input, encoding, buffer, true);
             for (std::string_view converted; !units.Ended() && text.Next(converted);) {
                 units.Feed(converted.data(), converted.size());
+                if (units.Entries() > mostEntries) {
+                    return {units.Entries(), encoding, true};
+                }
             }
             return {units.Entries(), encoding};
+        }
+        if (count.Entries() > mostEntries) {
+            return {count.Entries(), encoding, true};
         }
     }
     return {count.Entries(), guess.Encoding()};
@@ -199,6 +207,12 @@ std::string TooLargeText(const std::filesystem::path& file, uint64_t entries,
            SizeText(entries * kMostBytesPerEntry) +
            " Arbeitsspeicher, eine Liste darf auf diesem Computer höchstens " +
            SizeText(memoryBudget) + " belegen.";
+}
+
+std::string TooManyText(const std::filesystem::path& file, uint64_t mostEntries) {
+    return "Die Wortliste " + PathText(file) + " ist zu lang: Sie hat mehr als " +
+           GroupedDigits(mostEntries) + " Zeilen; eine Wortliste darf höchstens " +
+           GroupedDigits(mostEntries) + " Wörter haben.";
 }
 
 bool IsBlankOrTab(char c) {
@@ -233,14 +247,26 @@ bool RunsOnPastField(std::string_view field, const std::string& word, const std:
     return !UTF8Trim(next).empty();
 }
 
+// A word of code II without forms in the table; only the code is looked at inline, as for
+// almost every line it settles the question.
+[[gnu::noinline]] bool NoIrregularForms(const std::string& word) {
+    return FindIrregular(word) == nullptr;
+}
+
+bool UnknownIrregular(const TAdjective& entry) {
+    const std::string& code = entry.Code;
+    return code.size() == 2 && code[0] == 'I' && code[1] == 'I' && NoIrregularForms(entry.Positive);
+}
+
 // A first look at every line, small enough to inline: the cheap parts of the checks, false when
-// none of them can find anything, as for almost every line. In UTF-8 text without a NUL, a word
-// can be asked unless it is empty or holds a control character or an invisible one (unseen).
+// none of them can find anything, as for almost every line. In UTF-8 text, a word can be asked
+// unless it is empty or holds a control character or an invisible one (unseen).
 bool Doubtful(std::string_view field, bool text, bool unseen, const TAdjective& entry,
               uint64_t lineBytes) {
     const std::string& word = entry.Positive;
     return !text || word.empty() || unseen || !IsClassCode(entry.Code) ||
-           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes);
+           BlankBeforeLastTwo(word) || LongerThanFieldAndCode(field, lineBytes) ||
+           UnknownIrregular(entry);
 }
 
 } // namespace
@@ -346,17 +372,13 @@ void TAdjectiveParser::EndLine() {
     TAdjective entry{std::move(positive),
                      field < head_.size() ? std::string(tail_, 2) : std::string("RR")};
     if (onFinding_) {
-        // UTF-8 text, as the word field of an ASCII line is unless it holds a NUL; and a control
-        // character in the word, which an ASCII line can only hold where its head holds one.
+        // UTF-8 text, as the word field of an ASCII line always is; and a control character in
+        // the word, which an ASCII line can only hold where its head holds one.
         const std::string_view fieldBytes(head_.data(), field);
-        const bool asciiControl = ascii && HasAsciiControl(head_);
-        const bool text =
-            ascii ? !asciiControl || std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr
-                  : UTF8Valid(fieldBytes) &&
-                        std::memchr(fieldBytes.data(), 0, fieldBytes.size()) == nullptr;
+        const bool text = ascii || UTF8Valid(fieldBytes);
         // An invisible character is no ASCII.
         const bool unseen =
-            ascii ? asciiControl && HasControlChar(entry.Positive)
+            ascii ? HasAsciiControl(head_) && HasControlChar(entry.Positive)
                   : HasControlChar(entry.Positive) || HasInvisibleChar(entry.Positive);
         if (Doubtful(fieldBytes, text, unseen, entry, lineBytes_)) {
             Check(line, fieldBytes, text, entry);
@@ -370,27 +392,29 @@ void TAdjectiveParser::EndLine() {
 void TAdjectiveParser::Check(uint64_t line, std::string_view field, bool text,
                              const TAdjective& entry) const {
     const std::string& word = entry.Positive;
-    const bool knownCode = IsClassCode(entry.Code);
     TLineFault fault{};
     if (!text) {
         fault = TLineFault::NotUtf8;
     } else if (word.empty()) {
         fault = TLineFault::EmptyWord;
-    } else if (!knownCode) {
+    } else if (!IsClassCode(entry.Code)) {
         fault = TLineFault::UnknownCode;
     } else if (EndsInClassCode(word)) {
         fault = TLineFault::CodeInWord;
+    } else if (word.find('\0') != std::string::npos) {
+        fault = TLineFault::NulChar;
     } else if (HasControlChar(word)) {
         fault = TLineFault::ControlChar;
     } else if (HasInvisibleChar(word)) {
         fault = TLineFault::Invisible;
     } else if (RunsOnPastField(field, word, head_, lineBytes_)) {
         fault = TLineFault::WordCut;
+    } else if (UnknownIrregular(entry)) {
+        fault = TLineFault::UnknownIrregular;
     } else {
         return;
     }
-    onFinding_({line, fault, !IsAskableWord(word) || !knownCode,
-                fault == TLineFault::UnknownCode ? entry.Code : word});
+    onFinding_({line, fault, fault == TLineFault::UnknownCode ? entry.Code : word});
 }
 
 uint64_t ListMemoryBudget() {
@@ -403,14 +427,18 @@ void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file) {
 }
 
 TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
-                         const TFindingSink& onFinding, uint64_t memoryBudget) {
+                         const TFindingSink& onFinding, uint64_t memoryBudget,
+                         uint64_t mostEntries) {
     list.clear();
     TInputFile input(file);
     std::vector<char> buffer(64 * 1024);
     // A quick first pass tells the encoding and sizes the list once. Grown entry by entry instead,
     // the list would move every entry at each regrowth, which costs more than the pass, and its
     // peak memory at the last regrowth would be half as much again as the list.
-    const TScan scan = Scan(input, buffer);
+    const TScan scan = Scan(input, buffer, mostEntries);
+    if (scan.tooMany) {
+        throw EInOutError(TooManyText(file, mostEntries));
+    }
     if (scan.entries > memoryBudget / kMostBytesPerEntry) {
         throw EInOutError(TooLargeText(file, scan.entries, memoryBudget));
     }
@@ -432,11 +460,40 @@ uint64_t AskableEntries(const TAdjectives& list) {
         }));
 }
 
+namespace {
+
+// The first bytes of file, as many as NoText looks at.
+std::string FileStart(const std::filesystem::path& file) {
+    TInputFile input(file);
+    std::string start(kTextProbeBytes, '\0');
+    start.resize(input.Read(start.data(), start.size()));
+    input.Close();
+    return start;
+}
+
+} // namespace
+
 TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file) {
     TListReport report;
+    list.clear();
+    if (const std::optional<TNoText> noText = NoText(FileStart(file))) {
+        report.SetNoText(*noText);
+        return report;
+    }
+    std::vector<size_t> faulty; // the entries of the lines with a finding
     report.SetEncoding(ReadAdjectives(
-        list, file, [&report](const TLineFinding& finding) { report.Add(finding); }));
+        list, file,
+        [&](const TLineFinding& finding) {
+            report.Add(finding);
+            faulty.push_back(list.size());
+        },
+        ListMemoryBudget(), kMostListEntries));
     report.SetEntries(list.size());
+    // The entry keeps its place, so that the list's counts stay those of its file, but not its
+    // code: with none, no category takes it.
+    for (const size_t entry : faulty) {
+        list[entry].Code.clear();
+    }
     return report;
 }
 

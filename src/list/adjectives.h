@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gradung_product.h"
+#include "list/class_codes.h"
 #include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +32,6 @@ struct TAdjective {
 
 using TAdjectives = std::vector<TAdjective>;
 
-// Whether code is one the quiz knows: "RR", "II", "UU", "UR", "RU", or one beginning with "N" or
-// "n". An entry with any other code is loaded but never asked.
-constexpr bool IsClassCode(std::string_view code) {
-    return code == "RR" || code.starts_with('N') || code.starts_with('n') || code == "II" ||
-           code == "UU" || code == "UR" || code == "RU";
-}
-
 // Whether a learner can be asked word: it is not empty, it is UTF-8 text, and it holds no control
 // character and no invisible one (IsInvisibleChar). A tab or a NUL shows as a gap that cannot be
 // typed, bytes that are no text show as signs that no key gives, and a soft hyphen or a thin space
@@ -51,27 +46,31 @@ inline constexpr size_t kLineHeadBytes = 16 * kMostBytesPerComposedChar;
 
 // What may be wrong with a line that gives an entry. A line gets at most one finding, the first
 // kind of this order that applies: a file in another encoding explains whatever else looks odd.
+// The window never asks a line with a finding (ReadReportedAdjectives).
 enum class TLineFault {
-    NotUtf8,     // the word field holds bytes that are no UTF-8 text, or a NUL: UTF-16 or a mix
-    EmptyWord,   // the word field holds trim characters only
-    UnknownCode, // the code is none of IsClassCode's
-    CodeInWord,  // the word ends in a blank or tab and a class code: the code went into the word
-    ControlChar, // the word holds a control character
-    Invisible,   // the word holds an invisible character: an unusual blank, or one that shows as
-                 // nothing
-    WordCut,     // the line's text runs on past the word field without a blank: a longer word
+    NotUtf8,          // the word field holds bytes that are no UTF-8 text: another encoding
+    EmptyWord,        // the word field holds trim characters only
+    UnknownCode,      // the code is none of IsClassCode's
+    CodeInWord,       // the word ends in a blank or tab and a class code: the code went into it
+    NulChar,          // the word holds a NUL
+    ControlChar,      // the word holds another control character
+    Invisible,        // the word holds an invisible character: an unusual blank, or one that
+                      // shows as nothing
+    WordCut,          // the line's text runs on past the word field without a blank: a longer
+                      // word, or padding counted with a combining mark
+    UnknownIrregular, // the code is II, but IrregularForms does not know the word
 };
 
 struct TLineFinding {
     uint64_t Line = 0; // as an editor counts: from 1, empty lines included, CR LF one line end
     TLineFault Fault = TLineFault::NotUtf8;
-    bool NeverAsked = false; // the entry's word is no IsAskableWord or its code unknown
-    std::string Text;        // the code for UnknownCode, the entry's word for the other kinds
+    std::string Text; // the code for UnknownCode, the entry's word for the other kinds
 
     bool operator==(const TLineFinding&) const = default;
 };
 
-// Called once per line that has a finding, in file order.
+// Called once per line that has a finding, in file order, before the line's entry is appended:
+// the list's size is then the entry's index.
 using TFindingSink = std::function<void(const TLineFinding&)>;
 
 // Turns the UTF-8 text of a word list into entries, appended to a list as each line ends. The
@@ -128,13 +127,20 @@ uint64_t ListMemoryBudget();
 // when its entries could take more than memoryBudget bytes at kMostBytesPerEntry each.
 void ReadAdjectives(TAdjectives& list, const std::filesystem::path& file = GRADUNG_LIST_NAME);
 
+// The most entries a list the window reads may have: no learner writes a million adjectives,
+// and reading a file of many more lines would hold up the window and take gigabytes.
+inline constexpr uint64_t kMostListEntries = 1'000'000;
+
 // The same, handing each line's finding to onFinding as well; returns the encoding the file was
-// read in.
+// read in. Throws EInOutError, too, before it takes a single entry, when the file has more than
+// mostEntries, which its first pass stops counting at.
 TEncoding ReadAdjectives(TAdjectives& list, const std::filesystem::path& file,
-                         const TFindingSink& onFinding, uint64_t memoryBudget = ListMemoryBudget());
+                         const TFindingSink& onFinding, uint64_t memoryBudget = ListMemoryBudget(),
+                         uint64_t mostEntries = std::numeric_limits<uint64_t>::max());
 
 // How many entries of list can ever be asked: those with a word a learner can be asked
-// (IsAskableWord) and a class code.
+// (IsAskableWord) and a class code. In a list read by ReadReportedAdjectives, those of the lines
+// without a finding.
 uint64_t AskableEntries(const TAdjectives& list);
 
 // What a list named fileName holds, in a German sentence: "Die Wortliste … ist geladen: 57
@@ -143,18 +149,23 @@ uint64_t AskableEntries(const TAdjectives& list);
 std::string ContentsText(const std::string& fileName, uint64_t entries, uint64_t askable);
 
 // What the user is told after loading: which list it is and how many words it holds, where asked
-// for or where it holds none that can be asked; that the file was converted from another
-// encoding; how many lines are never asked and how many look wrong but are asked, each with the
-// first few line numbers and reasons. Keeps only those few.
+// for or where it holds none that can be asked; that the file is no text, or that it was
+// converted from another encoding; how many lines are never asked, with the first few line
+// numbers and reasons. Keeps only those few.
 class TListReport {
 public:
     // The encoding the file was read in.
     void SetEncoding(TEncoding encoding) { encoding_ = encoding; }
 
+    // That the file was not read, being no text; it holds no word then.
+    void SetNoText(const TNoText& noText) {
+        noText_ = noText;
+        entries_ = 0;
+    }
+
     void Add(const TLineFinding& finding);
 
-    // The number of entries of the list read; those without a finding that is NeverAsked can be
-    // asked.
+    // The number of entries of the list read; those of the lines without a finding can be asked.
     void SetEntries(uint64_t entries) { entries_ = entries; }
 
     // Whether the list holds a word that can be asked; true until SetEntries says otherwise.
@@ -162,10 +173,7 @@ public:
 
     // Whether there is nothing to tell unasked: a UTF-8 file without a finding, with a word to
     // ask.
-    bool Empty() const {
-        return encoding_ == TEncoding::UTF8 && neverAsked_.count == 0 && askedAnyway_.count == 0 &&
-               AnyAskable();
-    }
+    bool Empty() const { return encoding_ == TEncoding::UTF8 && neverAsked_ == 0 && AnyAskable(); }
 
     // The German text for the explanation box, naming the file as fileName; withContents (or
     // where no word can be asked) it begins with ContentsText, once SetEntries has told the
@@ -173,21 +181,21 @@ public:
     std::string Message(const std::string& fileName, bool withContents = false) const;
 
 private:
-    struct TGroup {
-        uint64_t count = 0;
-        std::vector<TLineFinding> first;
-    };
-    uint64_t Askable() const { return *entries_ - neverAsked_.count; }
+    uint64_t Askable() const { return *entries_ - neverAsked_; }
 
     TEncoding encoding_ = TEncoding::UTF8;
-    TGroup neverAsked_;
-    TGroup askedAnyway_;
+    std::optional<TNoText> noText_;
+    uint64_t neverAsked_ = 0;                   // lines with a finding
+    std::vector<TLineFinding> firstNeverAsked_; // the first few, which the message names
     std::optional<uint64_t> entries_;
 };
 
 // Reads file into list as ReadAdjectives does, with every line checked, and returns the report
 // on it with the number of its entries. The one way the window reads a list, at start and when one
-// is opened.
+// is opened, it takes what the window can use: nothing of a file that is no text (NoText), no
+// list of more than kMostListEntries (it throws, as for a list too large for the memory), and
+// the entry of a line with a finding without its code, so that the quiz never asks it however
+// right its word looks ("unwahrscheinlic" of a line too long for its field).
 TListReport ReadReportedAdjectives(TAdjectives& list, const std::filesystem::path& file);
 
 // Reads file, a list the learner chose, into list and report as ReadReportedAdjectives does, and

@@ -14,10 +14,9 @@ namespace gradung {
 
 namespace {
 
-// Lines named with their reason in each sentence; the rest are only counted. With two, both
-// sentences fit the explanation box's five lines even with five-digit line numbers and words of
-// 15 characters; only after the sentence on a converted file may the last line need the scroll
-// bar.
+// Lines named with their reason; the rest are only counted. With two, the sentence fits the
+// explanation box's five lines, after the one on a converted file too, even with five-digit line
+// numbers and words of 15 characters.
 constexpr size_t kShown = 2;
 
 // "<U+200B>": the character's number as Unicode writes it, which an editor's search takes.
@@ -68,12 +67,16 @@ std::string Reason(const TLineFinding& finding) {
         return "unbekannter Code " + Quoted(finding.Text, true);
     case TLineFault::CodeInWord:
         return "Code im Wort: " + Quoted(finding.Text, false);
+    case TLineFault::NulChar:
+        return "Nullbyte im Wort: " + Quoted(finding.Text, false);
     case TLineFault::ControlChar:
         return "Steuerzeichen im Wort: " + Quoted(finding.Text, false);
     case TLineFault::Invisible:
         return "unsichtbares Zeichen im Wort: " + Quoted(finding.Text, false);
     case TLineFault::WordCut:
         return "Wort abgeschnitten: " + Quoted(finding.Text, false);
+    case TLineFault::UnknownIrregular:
+        return "unbekanntes unregelmäßiges Adjektiv " + Quoted(finding.Text, false);
     }
     return {};
 }
@@ -118,10 +121,9 @@ const char* EncodingName(TEncoding encoding) {
 } // namespace
 
 void TListReport::Add(const TLineFinding& finding) {
-    TGroup& group = finding.NeverAsked ? neverAsked_ : askedAnyway_;
-    ++group.count;
-    if (group.first.size() < kShown) {
-        group.first.push_back(finding);
+    ++neverAsked_;
+    if (firstNeverAsked_.size() < kShown) {
+        firstNeverAsked_.push_back(finding);
     }
 }
 
@@ -136,13 +138,21 @@ std::string ContentsText(const std::string& fileName, uint64_t entries, uint64_t
 }
 
 std::string TListReport::Message(const std::string& fileName, bool withContents) const {
+    if (noText_) {
+        const std::string why = noText_->format.empty()
+                                    ? std::string(": Sie enthält ") +
+                                          (noText_->nul ? "Nullbytes" : "Steuerzeichen") +
+                                          " wie kein Text"
+                                    : ", sondern " + std::string(noText_->format);
+        return "Die Wortliste " + fileName + " ist keine Textdatei" + why +
+               ". Eine Wortliste ist eine Textdatei mit einem Adjektiv je Zeile.";
+    }
     // The first sentence names the file; those after it need not.
     std::string text;
     const auto sentence = [&text](const std::string& words) {
         text += (text.empty() ? "" : "\n") + words;
     };
     const auto of = [&text, &fileName] { return text.empty() ? " von " + fileName : ""; };
-    const auto one = [](const TGroup& group) { return group.count == 1; };
     // A list without a word to ask says so first, unasked: the lines after it tell why.
     if (entries_ && (withContents || !AnyAskable())) {
         sentence(ContentsText(fileName, *entries_, Askable()));
@@ -152,15 +162,9 @@ std::string TListReport::Message(const std::string& fileName, bool withContents)
                  " ist nicht in UTF-8 gespeichert, sondern als " + EncodingName(encoding_) +
                  "; sie wurde umgewandelt.");
     }
-    if (neverAsked_.count > 0) {
-        sentence(Lines(neverAsked_.count) + of() + (one(neverAsked_) ? " wird" : " werden") +
-                 " nicht abgefragt: " + Items(neverAsked_.first, neverAsked_.count) + ".");
-    }
-    if (askedAnyway_.count > 0) {
-        sentence(Lines(askedAnyway_.count) + of() +
-                 (one(askedAnyway_) ? " sieht fehlerhaft aus, wird aber abgefragt: "
-                                    : " sehen fehlerhaft aus, werden aber abgefragt: ") +
-                 Items(askedAnyway_.first, askedAnyway_.count) + ".");
+    if (neverAsked_ > 0) {
+        sentence(Lines(neverAsked_) + of() + (neverAsked_ == 1 ? " wird" : " werden") +
+                 " nicht abgefragt: " + Items(firstNeverAsked_, neverAsked_) + ".");
     }
     return text;
 }

@@ -52,6 +52,15 @@ void TEncodingGuess::Feed(const char* data, size_t size) {
             bigEndian_ = mark_[0] == 0xFE;
         }
     }
+    for (size_t i = 0; i < size && probed_ < kUtf16ProbeBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (probed_++ % 2 == 0) {
+            pairFirst_ = byte;
+        } else {
+            byteThenNul_ += static_cast<size_t>(pairFirst_ != 0 && byte == 0);
+            nulThenByte_ += static_cast<size_t>(pairFirst_ == 0 && byte != 0);
+        }
+    }
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const auto* const end = p + size;
     while (p != end && !Settled()) {
@@ -82,7 +91,90 @@ TEncoding TEncodingGuess::Encoding() const {
     if (utf16_) {
         return bigEndian_ ? TEncoding::UTF16BE : TEncoding::UTF16LE;
     }
+    const size_t pairs = probed_ / 2;
+    if (pairs > 0 && byteThenNul_ * 4 >= pairs * 3) {
+        return TEncoding::UTF16LE;
+    }
+    if (pairs > 0 && nulThenByte_ * 4 >= pairs * 3) {
+        return TEncoding::UTF16BE;
+    }
     return (invalid_ || pending_ > 0) && !multiByte_ ? TEncoding::Windows1252 : TEncoding::UTF8;
+}
+
+namespace {
+
+struct TFormatMark {
+    std::string_view mark;
+    std::string_view format;
+    bool withControls; // a mark a list's first word might begin with: only with binary data
+};
+
+// The formats a learner might save or pick instead of a word list, by the bytes they begin with.
+constexpr TFormatMark kFormatMarks[] = {
+    {"\x89PNG\r\n\x1A\n", "ein PNG-Bild", false},
+    {"\xFF\xD8\xFF", "ein JPEG-Bild", false},
+    {"GIF87a", "ein GIF-Bild", false},
+    {"GIF89a", "ein GIF-Bild", false},
+    {"%PDF-", "ein PDF-Dokument", false},
+    {"{\\rtf", "ein RTF-Dokument", false},
+    // Word's .docx and LibreOffice's .odt are ZIP archives of XML files.
+    {"PK\x03\x04", "ein ZIP-Archiv, etwa ein Word- oder LibreOffice-Dokument", false},
+    {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "ein Word- oder Excel-Dokument im alten Format", false},
+    {"\x7F"
+     "ELF",
+     "ein Programm", false},
+    {"MZ", "ein Programm", true},
+};
+
+// Binary data has about one control character in ten bytes; a word list has none, or one in a
+// line that the list's check names, and so only a short one reaches one in 16.
+constexpr size_t kFewestBinaryControls = 8;
+
+// Control characters that a text file holds: tab, line feed, vertical tab, form feed and
+// carriage return.
+bool IsTextControl(char32_t c) {
+    return c >= 0x09 && c <= 0x0D;
+}
+
+} // namespace
+
+std::optional<TNoText> NoText(std::string_view start) {
+    // The encoding as the loader tells it, from the bytes before the first Ctrl-Z.
+    const std::string_view guessed = start.substr(0, start.find('\x1A'));
+    TEncodingGuess guess;
+    guess.Feed(guessed.data(), guessed.size());
+    const TEncoding encoding = guess.Encoding();
+    const bool utf16 = encoding == TEncoding::UTF16LE || encoding == TEncoding::UTF16BE;
+
+    // The control characters are counted past a Ctrl-Z too: where one ends a text file, it is its
+    // last byte, while binary data holds one in 256 bytes.
+    size_t units = 0;
+    size_t controls = 0;
+    bool nul = false;
+    const size_t step = utf16 ? 2 : 1;
+    for (size_t i = 0; i + step <= start.size(); i += step) {
+        const auto first = static_cast<unsigned char>(start[i]);
+        const auto second = utf16 ? static_cast<unsigned char>(start[i + 1]) : 0;
+        const char32_t unit = !utf16                           ? first
+                              : encoding == TEncoding::UTF16LE ? first | (second << 8)
+                                                               : (first << 8) | second;
+        ++units;
+        if (unit < 0x20 && !IsTextControl(unit)) {
+            ++controls;
+            nul = nul || unit == 0;
+        }
+    }
+    const bool binary = controls >= kFewestBinaryControls && controls * 16 > units;
+
+    for (const TFormatMark& row : kFormatMarks) {
+        if (start.starts_with(row.mark) && (binary || !row.withControls)) {
+            return TNoText{row.format, nul};
+        }
+    }
+    if (binary) {
+        return TNoText{{}, nul};
+    }
+    return std::nullopt;
 }
 
 char32_t FromWindows1252(unsigned char byte) {

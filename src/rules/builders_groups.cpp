@@ -23,9 +23,6 @@ constexpr std::array<std::string_view, 3> EndButNoParticiple{"behend", "elend", 
 constexpr std::array<std::string_view, 6> StressedTWords{"alert", "diskret", "indiskret",
                                                          "inert", "konkret", "obsolet"};
 
-// Umlaut words whose ß takes the s of the superlative's -st: am größten, am übergrößten.
-constexpr std::array<std::string_view, 1> SuperlativeTakesT{"groß"};
-
 // s with its character at position pos replaced by with.
 std::string ReplaceChar(const std::string& s, int32_t pos, std::string_view with) {
     std::string result = FirstChars(s, pos - 1);
@@ -166,15 +163,10 @@ void BuildIrregular(std::string positive, std::string& sComparative, std::string
     ClearAnswerFields(sComparative, sSuperlative, sComparative2, sSuperlative2, sExplanation);
 
     // A word missing from the table still gets forms, the placeholder "?", never empty ones.
-    sComparative = "?";
-    sSuperlative = "?";
-    for (const IrregularForm& row : IrregularForms) {
-        if (row.positive == positive) {
-            sComparative = row.comparative;
-            sSuperlative = row.superlative;
-            break;
-        }
-    }
+    // The list's check names such a word, and the window never asks it.
+    const IrregularForm* const row = FindIrregular(positive);
+    sComparative = row ? row->comparative : "?";
+    sSuperlative = row ? row->superlative : "?";
     sComparative2 = sComparative;
     sSuperlative2 = sSuperlative;
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/classify.h"
 
+#include "list/class_codes.h"
 #include "rules/endings.h"
 #include "rules/text_match.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -43,22 +45,29 @@ void ClassifyEnding(const std::string& positive, int32_t& category, int32_t& end
 
 bool FitsCategory(int32_t category, const TAdjective& entry, bool onlyComparable,
                   int32_t& endingKind, std::string& ending) {
-    const std::string& code = entry.Code;
     bool fits = false;
     int32_t kind = EndingKind::None;
     std::string matched;
 
-    // Only the first byte of an "N…" or "n…" code carries meaning.
-    if (code == "II") {
-        fits = category == Category::Irregular;
-    } else if (code == "UU" || code == "UR" || code == "RU") {
-        fits = category == Category::Umlaut;
-    } else if (code.starts_with('N')) {
-        fits = category == Category::NotComparable && !onlyComparable;
-    } else if (code == "RR" || code.starts_with('n')) {
-        int32_t own = Category::Regular;
-        ClassifyEnding(entry.Positive, own, kind, matched);
-        fits = own == category && (code == "RR" || !onlyComparable);
+    if (const std::optional<TCodeMeaning> meaning = CodeMeaning(entry.Code)) {
+        switch (*meaning) {
+        case TCodeMeaning::Irregular:
+            fits = category == Category::Irregular;
+            break;
+        case TCodeMeaning::Umlaut:
+            fits = category == Category::Umlaut;
+            break;
+        case TCodeMeaning::NotComparable:
+            fits = category == Category::NotComparable && !onlyComparable;
+            break;
+        case TCodeMeaning::ByEnding:
+        case TCodeMeaning::Colloquial: {
+            int32_t own = Category::Regular;
+            ClassifyEnding(entry.Positive, own, kind, matched);
+            fits = own == category && (*meaning == TCodeMeaning::ByEnding || !onlyComparable);
+            break;
+        }
+        }
     }
 
     if (!fits) {

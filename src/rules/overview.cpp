@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gradung {
@@ -59,12 +60,38 @@ std::string Umlauts() {
     return "aus " + Enumeration(vowels) + " wird " + Enumeration(umlauts);
 }
 
-std::string IrregularWords() {
+// Whether the table's forms of row are those of the ending rules but for the doubled consonant
+// (fitter, am fittesten).
+bool DoublesItsConsonant(const IrregularForm& row) {
+    const std::string positive(row.positive);
+    return row.comparative == positive + LastChars(positive, 1) + "er";
+}
+
+// The words of the table whose forms must be learnt, or the few that only double their last
+// consonant (doubling), each as a sentence lists them.
+std::string IrregularWords(bool doubling) {
     std::vector<std::string_view> positives;
     for (const IrregularForm& row : IrregularForms) {
-        positives.push_back(row.positive);
+        if (DoublesItsConsonant(row) == doubling) {
+            positives.push_back(row.positive);
+        }
     }
     return Enumeration(positives);
+}
+
+// The irregular words whose forms do not decline after an article, and those forms' comparatives,
+// each once: "gern, gerne und viel", "lieber und mehr".
+std::pair<std::string, std::string> Undeclined() {
+    std::vector<std::string_view> positives, comparatives;
+    for (const IrregularForm& row : IrregularForms) {
+        if (!row.declines) {
+            positives.push_back(row.positive);
+            if (!InList(row.comparative, comparatives)) {
+                comparatives.push_back(row.comparative);
+            }
+        }
+    }
+    return {Enumeration(positives), Enumeration(comparatives)};
 }
 
 // The forms of schnell in a noun phrase of each case that begins with article (mein for a
@@ -113,9 +140,12 @@ std::string Paragraph(std::string_view heading, const std::string& text) {
 
 std::string RulesAtAGlance() {
     const std::string paragraphs[] = {
-        Paragraph("Regelmäßige Gradung",
-                  "Der Komparativ bekommt die Endung -er, der Superlativ -st: " +
-                      Example("schnell") + "."),
+        Paragraph(
+            "Regelmäßige Gradung",
+            "Der Komparativ bekommt die Endung -er, der Superlativ -st: " + Example("schnell") +
+                ". In einer unbetonten Endung -en darf das -e- im Komparativ nach einem "
+                "Konsonanten auch wegfallen, nach n nicht: " +
+                Example("offen") + "; " + Example("besonnen") + "."),
         Paragraph("Adjektive auf -e",
                   "Der Komparativ bekommt nur -r. Im Superlativ fällt das -e weg, außer nach " +
                       Enumeration(SuperlativeKeepsEAfter) + ": " + Example("träge") + "; " +
@@ -134,15 +164,16 @@ std::string RulesAtAGlance() {
                 " verlieren es immer, " + Enumeration(ForeignErMayKeepE) +
                 " meist: " + Example(std::string(LatinEr[0])) + "; " +
                 Example(std::string(ForeignErMayKeepE[0])) + "."),
-        Paragraph("Superlativ mit -est",
-                  "Nach " + Enumeration(ConsonantEndings) +
-                      " bekommt der Superlativ ein zusätzliches -e-: " + Example("rund") + "; " +
-                      Example("süß") + ". Nach " + std::string(Sch) + " (nicht bei -" +
-                      std::string(Isch) + "), nach " + std::string(VowelAndH) +
-                      " und nach einem Diphthong (" + JoinedWords(Diphthongs, ", ") +
-                      ") ist -est üblich, -st ebenfalls gestattet: " + Example("frisch") + "; " +
-                      Example("früh") + "; " + Example("neu") + "; aber " + Example("praktisch") +
-                      "."),
+        Paragraph(
+            "Superlativ mit -est",
+            "Nach " + Enumeration(ConsonantEndings) +
+                " bekommt der Superlativ ein zusätzliches -e-: " + Example("rund") + "; " +
+                Example("süß") + "; nicht aber bei " + Enumeration(SuperlativeTakesT) + ": " +
+                Example(std::string(SuperlativeTakesT[0]), "UU") + ". Nach " + std::string(Sch) +
+                " (nicht bei -" + std::string(Isch) + "), nach " + std::string(VowelAndH) +
+                " und nach einem Diphthong (" + JoinedWords(Diphthongs, ", ") +
+                ") ist -est üblich, -st ebenfalls gestattet: " + Example("frisch") + "; " +
+                Example("früh") + "; " + Example("neu") + "; aber " + Example("praktisch") + "."),
         Paragraph("Partizipien", "Partizipien auf " + Endings(ParticipleEndings) +
                                      " bekommen im Superlativ nur -st: " + Example("dringend") +
                                      ". Nach den unbetonten Endungen " +
@@ -152,14 +183,17 @@ std::string RulesAtAGlance() {
         Paragraph("Umlaut",
                   "Einige Adjektive bekommen im Komparativ und Superlativ einen Umlaut (" +
                       Umlauts() + "); bei den meisten ist er Pflicht: " + Example("alt", "UU") +
-                      "; " + Example("groß", "UU") +
+                      "; " + Example("jung", "UU") +
                       ". Bei manchen ist der Umlaut üblich und die Form ohne Umlaut gestattet: " +
                       Example("gesund", "UR") +
                       ". Bei anderen ist die Form ohne Umlaut üblich und der Umlaut gestattet: " +
                       Example("nass", "RU") + "."),
-        Paragraph("Unregelmäßige Adjektive", "Die Formen von " + IrregularWords() +
-                                                 " muss man lernen: " + Example("gut", "II") +
-                                                 "; " + Example("hoch", "II") + "."),
+        Paragraph("Unregelmäßige Adjektive",
+                  "Die Formen von " + IrregularWords(false) +
+                      " muss man lernen: " + Example("gut", "II") + "; " + Example("hoch", "II") +
+                      ". Auch das Adverb gern wird gesteigert: " + Example("gern", "II") +
+                      ". Bei " + IrregularWords(true) + " verdoppelt sich der letzte Konsonant: " +
+                      Example("fit", "II") + "; " + Example("hip", "II") + "."),
         Paragraph("Nicht steigerbare Adjektive",
                   "Manche Adjektive lassen sich nicht steigern, etwa tot, schwanger oder einzig; "
                   "dann bleiben beide Felder leer."),
@@ -172,7 +206,11 @@ std::string RulesAtAGlance() {
                   InEveryCaseParagraph(CaseArticle::Definite)),
         Paragraph("Mit Possessivartikel in allen Fällen",
                   InEveryCaseParagraph(CaseArticle::Possessive)),
-        Paragraph("Ohne Artikel in allen Fällen", InEveryCaseParagraph(CaseArticle::None)),
+        Paragraph("Ohne Artikel in allen Fällen",
+                  InEveryCaseParagraph(CaseArticle::None) +
+                      " In keiner dieser drei Arten abgefragt werden " + Undeclined().first +
+                      ", denn " + Undeclined().second +
+                      " werden nie dekliniert (der liebste ist der Superlativ von lieb)."),
     };
     std::string text;
     for (const std::string& paragraph : paragraphs) {

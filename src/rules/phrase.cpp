@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/phrase.h"
 
-#include "rules/text_match.h"
+#include "list/class_codes.h"
 
-#include <array>
-#include <string_view>
 
 namespace gradung {
-
-namespace {
-
-constexpr std::array<std::string_view, 2> NotDeclinedAfterArticle{"viel", "gern"};
-
-} // namespace
 
 // With the article, the superlative stands in the nominative after der, die or das: the plural
 // marker takes the plural's article and ending from the declension, any other article the
@@ -29,7 +21,8 @@ std::string SuperlativePhrase(const std::string& stem, bool withArticle,
 }
 
 bool DeclinesAfterArticle(const std::string& positive) {
-    return !InList(positive, NotDeclinedAfterArticle);
+    const IrregularForm* const irregular = FindIrregular(positive);
+    return irregular == nullptr || irregular->declines;
 }
 
 } // namespace gradung

@@ -18,8 +18,9 @@ std::string SuperlativePhrase(const std::string& stem, bool withArticle,
                               const std::string& article);
 
 // Whether the comparative and superlative of positive decline after an article or without one:
-// all but those of viel, whose comparative mehr never declines, and of gern, an adverb whose
-// lieber and am liebsten stand before no noun (der liebste is the superlative of lieb).
+// all but those that IrregularForms marks, of viel, whose comparative mehr never declines, and of
+// gern (and gerne), an adverb whose lieber and am liebsten stand before no noun (der liebste is
+// the superlative of lieb).
 bool DeclinesAfterArticle(const std::string& positive);
 
 } // namespace gradung

@@ -2,6 +2,8 @@
 // Words and letters that a rule treats apart, which the builders and the rules at a glance share.
 #pragma once
 
+#include "list/class_codes.h" // IrregularForms
+
 #include <array>
 #include <string_view>
 
@@ -23,21 +25,8 @@ struct VowelUmlaut {
 };
 inline constexpr std::array<VowelUmlaut, 3> UmlautVowels{{{"u", "ü"}, {"o", "ö"}, {"a", "ä"}}};
 
-// The words of irregular comparison, with their comparative and superlative stem.
-struct IrregularForm {
-    std::string_view positive;
-    std::string_view comparative;
-    std::string_view superlative;
-};
-inline constexpr std::array<IrregularForm, 8> IrregularForms{{
-    {"gern", "lieber", "liebst"},
-    {"gut", "besser", "best"},
-    {"hoch", "höher", "höchst"},
-    {"nah", "näher", "nächst"},
-    {"nahe", "näher", "nächst"},
-    {"viel", "mehr", "meist"},
-    {"fit", "fitter", "fittest"},
-    {"hip", "hipper", "hippst"},
-}};
+// Umlaut words whose ß stands for the s of the superlative's -st, where the consonant endings
+// would take -est: am größten, am übergrößten.
+inline constexpr std::array<std::string_view, 1> SuperlativeTakesT{"groß"};
 
 } // namespace gradung

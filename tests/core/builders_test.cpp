@@ -411,6 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
     Irregular, BuilderTest,
     testing::Values(
         BuilderCase{"gern", Irregular("gern"), "lieber", "liebst", "lieber", "liebst", kIrregular},
+        BuilderCase{"gerne", Irregular("gerne"), "lieber", "liebst", "lieber", "liebst",
+                    kIrregular},
         BuilderCase{"gut", Irregular("gut"), "besser", "best", "besser", "best", std::nullopt},
         BuilderCase{"hoch", Irregular("hoch"), "höher", "höchst", "höher", "höchst", std::nullopt},
         BuilderCase{"nah", Irregular("nah"), "näher", "nächst", "näher", "nächst", std::nullopt},

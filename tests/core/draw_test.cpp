@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ColloquialInTestWithoutCheckMark", {{"optimal", "nR"}}, {false}, true, false, true},
         // In every case, the words whose forms do not decline are out ...
         LeftCase{"NoDeclinedFormsInEveryCase",
-                 {{"viel", "II"}, {"gern", "II"}},
-                 {false, false},
+                 {{"viel", "II"}, {"gern", "II"}, {"gerne", "II"}},
+                 {false, false, false},
                  false,
                  false,
                  false,

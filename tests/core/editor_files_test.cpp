@@ -118,18 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                    Utf16(kMark + "abcdefghijklmno"),
                    TEncoding::UTF16LE,
                    {{"abcdefghijklmn", "no"}},
-                   {{1, TLineFault::WordCut, false, "abcdefghijklmn"}}},
+                   {{1, TLineFault::WordCut, "abcdefghijklmn"}}},
         // A character beyond the basic plane is a pair of surrogates; one half alone is no text.
         EditorFile{"Utf16Surrogates",
                    Utf16("gut😀\r\n") + "\x3D\xD8x\0\r\0\n\0"s,
                    TEncoding::UTF16LE,
                    {{"gut😀", "RR"}, {"\xED\xA0\xBDx", "RR"}},
-                   {{2, TLineFault::NotUtf8, true, "\xED\xA0\xBDx"}}},
+                   {{2, TLineFault::NotUtf8, "\xED\xA0\xBDx"}}},
         EditorFile{"Utf16OddByteAtTheEnd",
                    Utf16("gut\r\n") + "x",
                    TEncoding::UTF16LE,
                    {{"gut", "RR"}, {"\xFF", "RR"}},
-                   {{2, TLineFault::NotUtf8, true, "\xFF"}}},
+                   {{2, TLineFault::NotUtf8, "\xFF"}}},
         // Ctrl-Z ends the text as a character: the byte 1A of another character ends nothing.
         EditorFile{"Utf16CtrlZ",
                    Utf16("gut\r\nĚ\x1A"
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"pr\xFC"
                      "de",
                      "RR"}},
-                   {{2, TLineFault::NotUtf8, true,
+                   {{2, TLineFault::NotUtf8,
                      "pr\xFC"
                      "de"}}},
         EditorFile{"AnsiByteWithoutCharacter",
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ab\xC2\x81"
                      "c",
                      "RR"}},
-                   {{2, TLineFault::ControlChar, true,
+                   {{2, TLineFault::ControlChar,
                      "ab\xC2\x81"
                      "c"}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -182,6 +182,9 @@ TEST_F(ListFileTest, ShippedListSavedInEveryEncodingGivesTheSameEntries) {
         {kMark + windows, TEncoding::UTF8},
         {Utf16(windows), TEncoding::UTF16LE},
         {Utf16(windows, true), TEncoding::UTF16BE},
+        // Saved as "UCS-2 LE/BE without BOM", as Notepad++ offers.
+        {Utf16(windows).substr(2), TEncoding::UTF16LE},
+        {Utf16(windows, true).substr(2), TEncoding::UTF16BE},
         {Ansi(windows), TEncoding::Windows1252},
     };
     for (const auto& [bytes, encoding] : saved) {

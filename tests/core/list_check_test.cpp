@@ -70,67 +70,74 @@ const CheckCase kCheckCases[] = {
     {"UnknownCodesAreNeverAsked",
      ListLine("gut", "rr") + "\n" + ListLine("gut", "II  ") + "\n" + ListLine("gut", "I") + "\n" +
          "unverhältnismäßig\n" + ListLine("nass", "ru"),
-     {{1, UnknownCode, true, "rr"},
-      {2, UnknownCode, true, "  "},
-      {3, UnknownCode, true, " I"},
-      {4, UnknownCode, true, "ig"},
-      {5, UnknownCode, true, "ru"}}},
+     {{1, UnknownCode, "rr"},
+      {2, UnknownCode, "  "},
+      {3, UnknownCode, " I"},
+      {4, UnknownCode, "ig"},
+      {5, UnknownCode, "ru"}}},
     {"EmptyWordsAreNeverAsked",
      "   \n\t\t\n" + std::string(20, ' ') + "\n" + ListLine("", "RR"),
-     {{1, EmptyWord, true, ""},
-      {2, EmptyWord, true, ""},
-      {3, EmptyWord, true, ""},
-      {4, EmptyWord, true, ""}}},
-    // With a tab before it, the word cannot be typed, so it is never asked.
-    {"CodeInTheWordIsAskedAsPartOfIt",
+     {{1, EmptyWord, ""}, {2, EmptyWord, ""}, {3, EmptyWord, ""}, {4, EmptyWord, ""}}},
+    {"CodeInTheWord",
      "schnell RR\ngut\tII\nhoch  II\n" + ListLine("tot NN", "NN") + "\nsehr gut\nzu XY",
-     {{1, CodeInWord, false, "schnell RR"},
-      {2, CodeInWord, true, "gut\tII"},
-      {3, CodeInWord, false, "hoch  II"},
-      {4, CodeInWord, false, "tot NN"}}},
+     {{1, CodeInWord, "schnell RR"},
+      {2, CodeInWord, "gut\tII"},
+      {3, CodeInWord, "hoch  II"},
+      {4, CodeInWord, "tot NN"}}},
+    // A word longer than the field, or a line whose filling an editor counted with the combining
+    // mark of its umlaut as a character of its own, which the composed line has one fewer of.
     {"WordRunningOnPastTheFieldIsCut",
      "unverhältnismäßig  RR\nabcdefghijklmnRR\n\xEF\xBB\xBF"
-     "außergewöhnlichRR",
-     {{1, WordCut, false, "unverhältnismäß"},
-      {2, WordCut, false, "abcdefghijklmnR"},
-      {3, WordCut, false, "außergewöhnlic"}}},
+     "außergewöhnlichRR\nunwahrscheinlich   RR\ngru\u0308n" +
+         std::string(10, ' ') + "UR",
+     {{1, WordCut, "unverhältnismäß"},
+      {2, WordCut, "abcdefghijklmnR"},
+      {3, WordCut, "außergewöhnlic"},
+      {4, WordCut, "unwahrscheinlic"},
+      {5, WordCut, "grün          U"}}},
     // Bytes that are no UTF-8 in text that is (the loader converts a file of them alone).
     {"WordsThatAreNoUtf8AreNeverAsked",
      "tr\xE4ge          RR\nschnell\n\xFC"
-     "bel\n" +
-         ListLine("gut\0"s, "RR"),
-     {{1, NotUtf8, true, "tr\xE4ge"},
-      {3, NotUtf8, true,
+     "bel\n",
+     {{1, NotUtf8, "tr\xE4ge"},
+      {3, NotUtf8,
        "\xFC"
-       "bel"},
-      {4, NotUtf8, false, "gut"}}},
-    // UTF-16 without its mark, which the loader takes as it stands: every second byte a NUL, so
-    // the CR and the LF of each line end come apart, with a NUL between.
+       "bel"}}},
+    // A NUL is named as what it is: inside the word it makes one that cannot be typed, in the
+    // filling it is trimmed away like a blank.
+    {"NulBytes",
+     "gut\n\0\nsch\0nell\n"s + ListLine("gut\0"s, "RR") + "\nr\xC3\xBC\0d\n"s,
+     {{2, EmptyWord, ""}, {3, NulChar, "sch\0nell"s}, {5, NulChar, "r\xC3\xBC\0d"s}}},
+    // UTF-16 without its mark reaches the parser as it stands only where its first bytes do not
+    // tell it (TEncodingGuess): a NUL in every word, the code cut in the middle of a character.
     {"Utf16WithoutMark",
      Utf16(ListLine("gut", "II") + "\r\nrund"),
-     {{1, NotUtf8, true, "g\0u\0t"s}, {2, NotUtf8, true, ""}, {3, NotUtf8, true, "r\0u\0n\0d"s}}},
-    {"LoneNul", "gut\n\0\n"s, {{2, NotUtf8, true, ""}}},
+     {{1, UnknownCode, "I\0"s}, {2, EmptyWord, ""}, {3, NulChar, "r\0u\0n\0d"s}}},
+    // Code II takes its forms from a table; a word it does not know would be asked for "?".
+    {"IrregularWordsTheTableDoesNotKnow",
+     ListLine("gerne", "II") + "\n" + ListLine("Viel", "II") + "\n" + ListLine("schnell", "II"),
+     {{2, UnknownIrregular, "Viel"}, {3, UnknownIrregular, "schnell"}}},
     // A tab or another control character inside the word would show as a gap or as nothing.
     {"ControlCharactersAreNeverAsked",
      "sehr\tgut\nsch\x01nell\n" + ListLine("sch\x7Fnell", "RR") + "\nsch\xC2\x85nell\n" +
          ListLine("\tgut\x7F", "RR"),
-     {{1, ControlChar, true, "sehr\tgut"},
-      {2, ControlChar, true, "sch\x01nell"},
-      {3, ControlChar, true, "sch\x7Fnell"},
-      {4, ControlChar, true, "sch\xC2\x85nell"}}},
+     {{1, ControlChar, "sehr\tgut"},
+      {2, ControlChar, "sch\x01nell"},
+      {3, ControlChar, "sch\x7Fnell"},
+      {4, ControlChar, "sch\xC2\x85nell"}}},
     // A blank other than the ASCII one, or a character that shows as nothing, makes a word that
     // only looks like the one the learner types. At either end, those of the trim set go quietly.
     {"InvisibleCharactersAreNeverAsked",
      "schnel\u00ADl\n" + ListLine("dunkel\u2009", "RR") + "\n\u202Fgut\nhell\u00A0\n" +
          "gro\u200Dß\n\u3000neu\nneu\u200B\n\u00A0rund\uFEFF\nrund\uFE0F\nfrei\U000E0041",
-     {{1, Invisible, true, "schnel\u00ADl"},
-      {2, Invisible, true, "dunkel\u2009"},
-      {3, Invisible, true, "\u202Fgut"},
-      {5, Invisible, true, "gro\u200Dß"},
-      {6, Invisible, true, "\u3000neu"},
-      {7, Invisible, true, "neu\u200B"},
-      {9, Invisible, true, "rund\uFE0F"},
-      {10, Invisible, true, "frei\U000E0041"}}},
+     {{1, Invisible, "schnel\u00ADl"},
+      {2, Invisible, "dunkel\u2009"},
+      {3, Invisible, "\u202Fgut"},
+      {5, Invisible, "gro\u200Dß"},
+      {6, Invisible, "\u3000neu"},
+      {7, Invisible, "neu\u200B"},
+      {9, Invisible, "rund\uFE0F"},
+      {10, Invisible, "frei\U000E0041"}}},
     // Written with combining marks, as some editors save umlauts, the words are the same and so
     // are their fields; the pieces split them between letter and mark too.
     {"CombiningMarksAreComposed",
@@ -140,14 +147,14 @@ const CheckCase kCheckCases[] = {
     {"CountsLinesAsAnEditorDoes",
      "a\r\n" + ListLine("b", "xx") + "\n\n" + ListLine("c", "xx") + "\r" + ListLine("d", "xx") +
          "\n\r" + ListLine("e", "xx") + "\r\n\r\n" + ListLine("f", "xx"),
-     {{2, UnknownCode, true, "xx"},
-      {4, UnknownCode, true, "xx"},
-      {5, UnknownCode, true, "xx"},
-      {7, UnknownCode, true, "xx"},
-      {9, UnknownCode, true, "xx"}}},
+     {{2, UnknownCode, "xx"},
+      {4, UnknownCode, "xx"},
+      {5, UnknownCode, "xx"},
+      {7, UnknownCode, "xx"},
+      {9, UnknownCode, "xx"}}},
     {"NothingAfterCtrlZ",
      ListLine("a", "xx") + "\n\x1A" + ListLine("b", "xx"),
-     {{1, UnknownCode, true, "xx"}}},
+     {{1, UnknownCode, "xx"}}},
 };
 
 class ListCheck : public testing::TestWithParam<CheckCase> {};
@@ -181,7 +188,7 @@ TEST_F(ReadWithFindings, NumbersLinesAcrossTheFilesBlocks) {
     Findings findings;
     ReadAdjectives(list, Write(text), [&](const TLineFinding& f) { findings.push_back(f); });
     EXPECT_EQ(list.size(), 20001u);
-    EXPECT_EQ(findings, (Findings{{20002, UnknownCode, true, "rr"}}));
+    EXPECT_EQ(findings, (Findings{{20002, UnknownCode, "rr"}}));
 }
 
 struct AskableCase {
@@ -235,6 +242,7 @@ struct ReportCase {
     TEncoding encoding = TEncoding::UTF8;
     std::optional<uint64_t> entries = std::nullopt; // where the report is told them
     bool withContents = false; // the message asked for, as after opening a list
+    std::optional<TNoText> noText = std::nullopt;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) {
@@ -247,6 +255,10 @@ TEST_P(ListReport, TellsWhatIsNotAskedAndWhatLooksWrong) {
     const ReportCase& c = GetParam();
     TListReport report;
     report.SetEncoding(c.encoding);
+    if (c.noText) {
+        report.SetNoText(*c.noText);
+        EXPECT_FALSE(report.AnyAskable()) << "the window refuses it as it refuses an empty list";
+    }
     for (const TLineFinding& finding : c.findings) {
         report.Add(finding);
     }
@@ -259,13 +271,13 @@ TEST_P(ListReport, TellsWhatIsNotAskedAndWhatLooksWrong) {
     }
 }
 
-const TLineFinding kUnknown{4, UnknownCode, true, "rr"};
-const TLineFinding kEmpty{2, EmptyWord, true, ""};
-const TLineFinding kForeign{9, NotUtf8, true, ""};
-const TLineFinding kCodeInWord{6, CodeInWord, false, "schnell RR"};
-const TLineFinding kCut{7, WordCut, false, "unverhältnismäß"};
-const TLineFinding kPaddedNul{3, NotUtf8, false, "gut"};
-const TLineFinding kTab{5, ControlChar, true, "sehr\tgut"};
+const TLineFinding kUnknown{4, UnknownCode, "rr"};
+const TLineFinding kEmpty{2, EmptyWord, ""};
+const TLineFinding kForeign{9, NotUtf8, ""};
+const TLineFinding kCodeInWord{6, CodeInWord, "schnell RR"};
+const TLineFinding kCut{7, WordCut, "unverhältnismäß"};
+const TLineFinding kUnknownIrregular{8, UnknownIrregular, "Viel"};
+const TLineFinding kTab{5, ControlChar, "sehr\tgut"};
 
 INSTANTIATE_TEST_SUITE_P(
     Findings, ListReport,
@@ -283,41 +295,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {kEmpty, kUnknown, kForeign},
                    "3 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (kein Wort), "
                    "Zeile 4 (unbekannter Code „rr“) und eine weitere."},
-        ReportCase{"BothKinds",
-                   {kEmpty, kUnknown, kForeign, kUnknown, kUnknown, kCodeInWord, kCut},
-                   "5 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (kein Wort), "
-                   "Zeile 4 (unbekannter Code „rr“) und 3 weitere.\n"
-                   "2 Zeilen sehen fehlerhaft aus, werden aber abgefragt: Zeile 6 (Code im Wort: "
-                   "„schnell RR“) und Zeile 7 (Wort abgeschnitten: „unverhältnismäß“)."},
-        ReportCase{"OnlyAsked",
-                   {kPaddedNul, kCodeInWord, kCut, kCut},
-                   "4 Zeilen von adjektive.txt sehen fehlerhaft aus, werden aber abgefragt: "
-                   "Zeile 3 (kein UTF-8), Zeile 6 (Code im Wort: „schnell RR“) und 2 weitere."},
-        ReportCase{
-            "OneAsked",
-            {kCodeInWord},
-            "Eine Zeile von adjektive.txt sieht fehlerhaft aus, wird aber abgefragt: Zeile 6 "
-            "(Code im Wort: „schnell RR“)."},
+        // Every line with a finding is left out, however askable its word looks.
+        ReportCase{"LookingRightButFaulty",
+                   {kEmpty, kUnknown, kForeign, kUnknown, kCodeInWord, kCut, kUnknownIrregular},
+                   "7 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (kein Wort), "
+                   "Zeile 4 (unbekannter Code „rr“) und 5 weitere."},
+        ReportCase{"OneCodeInTheWord",
+                   {kCodeInWord},
+                   "Eine Zeile von adjektive.txt wird nicht abgefragt: Zeile 6 (Code im Wort: "
+                   "„schnell RR“)."},
+        ReportCase{"CutAndUnknownIrregular",
+                   {kCut, kUnknownIrregular},
+                   "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 7 (Wort "
+                   "abgeschnitten: „unverhältnismäß“) und Zeile 8 (unbekanntes unregelmäßiges "
+                   "Adjektiv „Viel“)."},
         // Blanks of a code, control characters and broken bytes must be seen, not guessed.
         ReportCase{"InvisibleCharactersShown",
-                   {{1, UnknownCode, true, "  "},
-                    {2, UnknownCode, true, "\t\x7F"},
-                    {4, CodeInWord, false, "gut\tII"}},
+                   {{1, UnknownCode, "  "}, {4, CodeInWord, "gut\tII"}},
                    "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 1 (unbekannter Code "
-                   "„␣␣“) und Zeile 2 (unbekannter Code „⇥�“).\n"
-                   "Eine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile 4 (Code im Wort: "
-                   "„gut⇥II“)."},
+                   "„␣␣“) und Zeile 4 (Code im Wort: „gut⇥II“)."},
         ReportCase{"BrokenBytesShown",
-                   {{3, UnknownCode, true, "\x82\xAC"}},
-                   "Eine Zeile von adjektive.txt wird nicht abgefragt: Zeile 3 (unbekannter Code "
-                   "„��“)."},
+                   {{2, UnknownCode, "\t\x7F"}, {3, UnknownCode, "\x82\xAC"}},
+                   "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (unbekannter Code "
+                   "„⇥�“) und Zeile 3 (unbekannter Code „��“)."},
+        ReportCase{"NulNamed",
+                   {{5, NulChar, "sch\0nell"s}},
+                   "Eine Zeile von adjektive.txt wird nicht abgefragt: Zeile 5 (Nullbyte im Wort: "
+                   "„sch�nell“)."},
         ReportCase{"InvisibleCharacterNamed",
-                   {{2, Invisible, true, "schnel\u00ADl"}, {8, Invisible, true, "\U000E0041neu"}},
+                   {{2, Invisible, "schnel\u00ADl"}, {8, Invisible, "\U000E0041neu"}},
                    "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (unsichtbares "
                    "Zeichen im Wort: „schnel<U+00AD>l“) und Zeile 8 (unsichtbares Zeichen im Wort: "
                    "„<U+E0041>neu“)."},
         ReportCase{"ControlCharacterShown",
-                   {kTab, {6, ControlChar, true, "sch\xC2\x85nell"}},
+                   {kTab, {6, ControlChar, "sch\xC2\x85nell"}},
                    "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 5 (Steuerzeichen im "
                    "Wort: „sehr⇥gut“) und Zeile 6 (Steuerzeichen im Wort: „sch�nell“)."},
         // The sentence on the encoding comes first and names the file; the rest need not.
@@ -329,9 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ConvertedWithFindings",
                    {kUnknown, kCodeInWord},
                    "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als UTF-16 LE; sie "
-                   "wurde umgewandelt.\nEine Zeile wird nicht abgefragt: Zeile 4 (unbekannter Code "
-                   "„rr“).\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile 6 (Code im "
-                   "Wort: „schnell RR“).",
+                   "wurde umgewandelt.\n2 Zeilen werden nicht abgefragt: Zeile 4 (unbekannter "
+                   "Code „rr“) und Zeile 6 (Code im Wort: „schnell RR“).",
                    TEncoding::UTF16LE},
         // Which list it is and how many words it holds, those of its entries without a finding
         // that is never asked: asked for, or where it holds no word to ask; the sentences after
@@ -364,9 +374,34 @@ INSTANTIATE_TEST_SUITE_P(
             "ConvertedFromBigEndian",
             {kCut},
             "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als UTF-16 BE; sie "
-            "wurde umgewandelt.\nEine Zeile sieht fehlerhaft aus, wird aber abgefragt: Zeile "
-            "7 (Wort abgeschnitten: „unverhältnismäß“).",
-            TEncoding::UTF16BE}),
+            "wurde umgewandelt.\nEine Zeile wird nicht abgefragt: Zeile 7 (Wort abgeschnitten: "
+            "„unverhältnismäß“).",
+            TEncoding::UTF16BE},
+        // A file that is no text says so and what it is, at start as when it is opened.
+        ReportCase{"NoTextOfAFormat",
+                   {},
+                   "Die Wortliste adjektive.txt ist keine Textdatei, sondern ein PNG-Bild. Eine "
+                   "Wortliste ist eine Textdatei mit einem Adjektiv je Zeile.",
+                   TEncoding::UTF8,
+                   std::nullopt,
+                   false,
+                   TNoText{"ein PNG-Bild", false}},
+        ReportCase{"NoTextOfNulBytes",
+                   {},
+                   "Die Wortliste adjektive.txt ist keine Textdatei: Sie enthält Nullbytes wie "
+                   "kein Text. Eine Wortliste ist eine Textdatei mit einem Adjektiv je Zeile.",
+                   TEncoding::UTF8,
+                   std::nullopt,
+                   true,
+                   TNoText{{}, true}},
+        ReportCase{"NoTextOfOtherControls",
+                   {},
+                   "Die Wortliste adjektive.txt ist keine Textdatei: Sie enthält Steuerzeichen wie "
+                   "kein Text. Eine Wortliste ist eine Textdatei mit einem Adjektiv je Zeile.",
+                   TEncoding::UTF8,
+                   std::nullopt,
+                   false,
+                   TNoText{{}, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Started in a folder of its own, "hier", with the installation's folder, "installiert", beside it.

@@ -20,8 +20,8 @@ inline void PrintTo(const TAdjective& entry, std::ostream* os) {
 }
 
 inline void PrintTo(const TLineFinding& f, std::ostream* os) {
-    *os << "{line " << f.Line << ", fault " << static_cast<int>(f.Fault)
-        << (f.NeverAsked ? ", never asked" : ", asked") << ", \"" << f.Text << "\"}";
+    *os << "{line " << f.Line << ", fault " << static_cast<int>(f.Fault) << ", \"" << f.Text
+        << "\"}";
 }
 
 class ListFileTest : public testing::Test {

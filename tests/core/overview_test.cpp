@@ -3,6 +3,7 @@
 // the rules' tables hold, with examples whose usual form comes first.
 #include "rules/endings.h"
 #include "rules/overview.h"
+#include "rules/phrase.h"
 #include "rules/text_match.h"
 #include "rules/word_tables.h"
 
@@ -74,6 +75,7 @@ TEST(RulesAtAGlance, NamesEveryEntryOfTheTablesItsRulesUse) {
     expectAll("Adjektive auf -er", ForeignErMayKeepE, "");
     expectAll("Superlativ mit -est", ConsonantEndings, "");
     expectAll("Superlativ mit -est", Diphthongs, "");
+    expectAll("Superlativ mit -est", SuperlativeTakesT, "");
     expectAll("Partizipien", ParticipleEndings, "-");
     expectAll("Partizipien", PlainStUsualAfter, "-");
     std::vector<std::string_view> vowels, irregular;
@@ -97,14 +99,20 @@ TEST(RulesAtAGlance, ExamplesShowTheUsualFormFirst) {
     const Overview overview = Read();
     const std::pair<const char*, const char*> examples[] = {
         {"Regelmäßige Gradung", "schnell – schneller – am schnellsten."},
+        {"Regelmäßige Gradung", "offen – offener (auch offner) – am offensten;"},
+        {"Regelmäßige Gradung", "besonnen – besonnener – am besonnensten."},
         {"Adjektive auf -er", "bitter – bitterer (auch bittrer) – am bittersten."},
         {"Adjektive auf -er", "illuster – illustrer (auch illusterer) – am illustersten."},
         {"Superlativ mit -est", "frisch – frischer – am frischesten (auch am frischsten);"},
         {"Superlativ mit -est", "neu – neuer – am neuesten (auch am neusten);"},
+        {"Superlativ mit -est", "nicht aber bei groß: groß – größer – am größten."},
         {"Partizipien", "gebildet – gebildeter – am gebildetsten (auch am gebildetesten)."},
         {"Umlaut", "gesund – gesünder (auch gesunder) – am gesündesten (auch am gesundesten)."},
         {"Umlaut", "nass – nasser (auch nässer) – am nassesten (auch am nässesten)."},
         {"Unregelmäßige Adjektive", "gut – besser – am besten;"},
+        {"Unregelmäßige Adjektive", "Adverb gern wird gesteigert: gern – lieber – am liebsten."},
+        {"Unregelmäßige Adjektive", "Bei fit und hip verdoppelt sich der letzte Konsonant: fit "
+                                    "– fitter – am fittesten; hip – hipper – am hippsten."},
         {"Mit bestimmtem Artikel in allen Fällen",
          "Nach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im Akkusativ "
          "Einzahl (weiblich, sächlich) auf -e, sonst auf -en. Beispiele: der schnellere, die "
@@ -131,6 +139,23 @@ TEST(RulesAtAGlance, ExamplesShowTheUsualFormFirst) {
         EXPECT_NE(overview.bodies.at(heading).find(example), std::string::npos)
             << heading << ": " << example;
     }
+}
+
+// The words a test of every case leaves out are those whose forms the phrase rule does not
+// decline, with the comparatives that never decline.
+TEST(RulesAtAGlance, NamesTheWordsEveryCaseLeavesOut) {
+    std::vector<std::string_view> undeclined;
+    for (const IrregularForm& row : IrregularForms) {
+        if (!DeclinesAfterArticle(std::string(row.positive))) {
+            undeclined.push_back(row.positive);
+        }
+    }
+    ASSERT_EQ(undeclined, (std::vector<std::string_view>{"gern", "gerne", "viel"}));
+    EXPECT_NE(Read()
+                  .bodies.at("Ohne Artikel in allen Fällen")
+                  .find("In keiner dieser drei Arten abgefragt werden " + Enumeration(undeclined) +
+                        ", denn lieber und mehr werden nie dekliniert"),
+              std::string::npos);
 }
 
 } // namespace

@@ -81,10 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindingsCase{"Careless",
                      {ListLine("gut", "II"), "schnell RR", ListLine("gut", "rr"), "", "   ",
                       ListLine("unverhältnismäßig", "  RR")},
-                     "2 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 3 (unbekannter "
-                     "Code „rr“) und Zeile 5 (kein Wort).\n2 Zeilen sehen fehlerhaft aus, werden "
-                     "aber abgefragt: Zeile 2 (Code im Wort: „schnell RR“) und Zeile 6 (Wort "
-                     "abgeschnitten: „unverhältnismäß“)."},
+                     "4 Zeilen von adjektive.txt werden nicht abgefragt: Zeile 2 (Code im Wort: "
+                     "„schnell RR“), Zeile 3 (unbekannter Code „rr“) und 2 weitere."},
         FindingsCase{"Ansi",
                      {"tr\xE4ge          RR", "schnell"},
                      "adjektive.txt ist nicht in UTF-8 gespeichert, sondern als Windows-1252 "
@@ -112,6 +110,26 @@ TEST_F(ListFile, Utf16ListIsAskedAsItsText) {
     EXPECT_EQ(Edit("edPos")->text(), QStringLiteral("prüde"));
     Answer(QStringLiteral("prüder"), QStringLiteral("am prüdesten"));
     EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+}
+
+// A picture saved as adjektive.txt is told at start, where a box would stand in the way of the
+// window, and then leaves the window without a list to ask from.
+TEST_F(ListFile, FileThatIsNoTextIsToldAndNotAsked) {
+    {
+        std::ofstream list(std::filesystem::path(folder.path().toStdString()) / "adjektive.txt",
+                           std::ios::binary);
+        list << "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s;
+    }
+    StartWithoutList();
+    EXPECT_EQ(Explanation(), QStringLiteral("Die Wortliste adjektive.txt ist keine Textdatei, "
+                                            "sondern ein JPEG-Bild. Eine Wortliste ist eine "
+                                            "Textdatei mit einem Adjektiv je Zeile."));
+    const BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(
+        box.text.startsWith(QStringLiteral("Die Wortliste adjektive.txt enthält kein Wort.")))
+        << box.text.toStdString();
+    EXPECT_FALSE(Button()->isEnabled());
 }
 
 #ifndef _WIN32

@@ -192,6 +192,21 @@ const Unusable kUnusable[] = {
                                                 << ListLine("gut", "rr") << "\n"; },
      " enthält kein Wort, das abgefragt werden kann.\n2 Zeilen werden nicht abgefragt: Zeile 1 "
      "(kein Wort) und Zeile 2 (unbekannter Code „rr“)."},
+    {"Png",
+     [](const auto& list) {
+         std::ofstream(list, std::ios::binary)
+             << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+     },
+     " ist keine Textdatei, sondern ein PNG-Bild. Eine Wortliste ist eine Textdatei mit einem "
+     "Adjektiv je Zeile."},
+    {"MillionAndOneLines",
+     [](const auto& list) {
+         std::ofstream file(list, std::ios::binary);
+         for (int line = 0; line <= 1'000'000; ++line)
+             file << "a\n";
+     },
+     " ist zu lang: Sie hat mehr als 1.000.000 Zeilen; eine Wortliste darf höchstens 1.000.000 "
+     "Wörter haben."},
 #ifndef _WIN32
     // Windows has no FIFOs in its file system.
     {"Fifo", [](const auto& list) { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },

@@ -41,7 +41,7 @@ inline TAdjectives ExpectedEntries(std::string_view text) {
     return entries;
 }
 
-// The UTF-8 text of UTF-16 bytes, their mark a byte-order mark as ever: a surrogate pair gives its
+// The UTF-8 text of UTF-16 bytes, a mark a byte-order mark as ever: a surrogate pair gives its
 // character, any other code unit its own number, and a last byte alone the byte FF.
 inline std::string FromUTF16(std::string_view bytes, bool bigEndian) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -66,14 +66,26 @@ inline std::string FromUTF16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-// The entries of a file's bytes: UTF-16 where it begins with that mark; Windows-1252 where the
-// bytes before the first Ctrl-Z are not UTF-8 and hold no UTF-8 character of two bytes or more;
-// UTF-8 otherwise.
+// The entries of a file's bytes: UTF-16 where it begins with that mark, or where three in four of
+// the byte pairs among the first 128 bytes before a Ctrl-Z are a byte and a NUL (little-endian)
+// or a NUL and a byte (big-endian); Windows-1252 where the bytes before the first Ctrl-Z are not
+// UTF-8 and hold no UTF-8 character of two bytes or more; UTF-8 otherwise.
 inline TAdjectives ExpectedFileEntries(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         return ExpectedEntries(FromUTF16(bytes, bytes[0] == '\xFE'));
     }
     const std::string_view text = bytes.substr(0, bytes.find('\x1A'));
+    const std::string_view probe = text.substr(0, 128);
+    std::size_t byteThenNul = 0;
+    std::size_t nulThenByte = 0;
+    for (std::size_t i = 0; i + 1 < probe.size(); i += 2) {
+        byteThenNul += probe[i] != '\0' && probe[i + 1] == '\0';
+        nulThenByte += probe[i] == '\0' && probe[i + 1] != '\0';
+    }
+    const std::size_t pairs = probe.size() / 2;
+    if (pairs > 0 && (byteThenNul * 4 >= pairs * 3 || nulThenByte * 4 >= pairs * 3)) {
+        return ExpectedEntries(FromUTF16(bytes, nulThenByte > byteThenNul));
+    }
     // Whether a character of size bytes begins at i.
     const auto character = [text](std::size_t i, std::size_t size) {
         const std::string piece(text.substr(i, size));
