@@ -3,7 +3,6 @@
 
 #include "list/class_codes.h"
 
-
 namespace gradung {
 
 // With the article, the superlative stands in the nominative after der, die or das: the plural
