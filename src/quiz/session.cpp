@@ -64,28 +64,25 @@ int32_t TTestSession::QuestionsInTest() const {
 std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, bool onlyComparable) {
     const bool fromQueue = !queue_.empty();
     const bool allCases = running_.AllCases();
-    if (fromQueue
-            ? questionNumber_ >= QuestionsInTest()
-            : !AnyQuestionLeft(list_, asked_, running_.onlyComparable, onlyComparable, allCases)) {
+    const bool anyLeft = fromQueue ? questionNumber_ < QuestionsInTest()
+                                   : AnyQuestionLeft(list_, asked_, running_.onlyComparable,
+                                                     onlyComparable, allCases);
+    if (!anyLeft) {
         if (!hasList_) {
             return NoQuestion::NoList;
         }
         return AskableEntries(list_) == 0 ? NoQuestion::NoAskableWord : NoQuestion::NoneLeft;
     }
 
-    TQuestion question;
+    TQuestion question = fromQueue ? queue_[questionNumber_] : TQuestion{};
     // A queued question in every case is asked in the case, gender and number it comes with; the
     // superlative alone with the article draws its gender and number anew. The agreement is drawn
     // before the entry, as a seed's sequence of questions has it.
-    question.agreement =
-        fromQueue && allCases
-            ? queue_[questionNumber_].agreement
-            : DrawAgreement(chance, running_.superlativeWithArticle, running_.caseArticle);
-    if (fromQueue) {
-        const TAgreement agreement = question.agreement;
-        question = queue_[questionNumber_];
-        question.agreement = agreement;
-    } else {
+    if (!(fromQueue && allCases)) {
+        question.agreement =
+            DrawAgreement(chance, running_.superlativeWithArticle, running_.caseArticle);
+    }
+    if (!fromQueue) {
         DrawQuestion(chance, list_, asked_, running_.onlyComparable, onlyComparable, allCases,
                      question.category, question.adjective, question.endingKind, question.ending);
     }
