@@ -6,9 +6,9 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
-#include <knownfolders.h>
-#include <shlobj.h>
 #include <windows.h>
+// The known folders, after windows.h, which they build on.
+#include <shlobj.h>
 #else
 #include <unistd.h>
 #endif

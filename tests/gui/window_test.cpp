@@ -3,6 +3,7 @@
 // the About box and closing.
 #include "design_font.h"
 #include "gradung_product.h"
+#include "platform/system.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -77,10 +78,14 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 noch in %2 "
-                                       "gefunden.")
-                                .arg(QDir::toNativeSeparators(QDir(folder.path()).canonicalPath()),
-                                     QDir::toNativeSeparators(ShippedFolder())) +
+    // The folders looked in: the start folder, the user's Documents (Windows only), the shipped
+    // list's.
+    QStringList folders = {QDir::toNativeSeparators(QDir(folder.path()).canonicalPath())};
+    if (const std::filesystem::path documents = DocumentsFolder(); !documents.empty())
+        folders << QDir::toNativeSeparators(QString::fromStdU16String(documents.u16string()));
+    folders << QDir::toNativeSeparators(ShippedFolder());
+    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 gefunden.")
+                                .arg(folders.join(QStringLiteral(" noch in "))) +
                             kErrorTail);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
