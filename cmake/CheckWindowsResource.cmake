@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P script: compiles the Windows .rc into a .res with windres, lists the .res back as
 # resource script and checks the icon group MAINICON (a square image of 32 bits for each size of
-# ICON_SIZES), the manifest and the version block (the version and the display name).
+# ICON_SIZES), the manifest and the version block (the version, the display name as description
+# and product name, the publisher, a copyright line), and that every resource is filed under the
+# language the version block names.
 # Variables: WINDRES, RC_FILE, INCLUDE_DIRS (separated by |), OUTPUT, VERSION, DISPLAY_NAME,
-# ICON_SIZES (separated by blanks, ascending).
+# COMPANY, ICON_SIZES (separated by blanks, ascending).
 
 # windres lists the sizes of an icon group as octal escapes.
 function(octal_to_decimal digits out)
@@ -78,12 +80,35 @@ if(NOT listing MATCHES "\n1 24 /\\* RT_MANIFEST \\*/")
     list(APPEND failures "no manifest (resource 1 of type RT_MANIFEST)")
 endif()
 
-if(NOT listing MATCHES "VALUE \"ProductVersion\", \"${VERSION}\"")
-    list(APPEND failures "the version block does not carry the version ${VERSION}")
-endif()
-string(FIND "${listing}" "VALUE \"FileDescription\", \"${DISPLAY_NAME}\"" description)
-if(description EQUAL -1)
-    list(APPEND failures "the version block does not describe the file as \"${DISPLAY_NAME}\"")
+# The version block's texts, as windres lists them.
+foreach(value IN ITEMS "ProductVersion=${VERSION}" "FileDescription=${DISPLAY_NAME}"
+        "ProductName=${DISPLAY_NAME}" "CompanyName=${COMPANY}")
+    string(REGEX MATCH "^([^=]*)=(.*)$" _ "${value}")
+    string(FIND "${listing}" "VALUE \"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\"" found_at)
+    if(found_at EQUAL -1)
+        list(APPEND failures "the version block does not give ${CMAKE_MATCH_1} as \"${CMAKE_MATCH_2}\"")
+    endif()
+endforeach()
+# Patterns the listing must match: "Copyright © <year> <holder>" (windres lists the © as an octal
+# escape of a wide string), and German (0407) in Unicode as the block's language.
+foreach(check IN ITEMS
+        "VALUE \"LegalCopyright\", L?\"Copyright (\\\\251|©) [0-9][0-9][0-9][0-9][-0-9, ]* [^\"]|LegalCopyright is no copyright line (Copyright © year holder)"
+        "VALUE \"Translation\", 0x407, 1200|Translation is not German (0x407) in Unicode")
+    string(FIND "${check}" "|" bar REVERSE)
+    string(SUBSTRING "${check}" 0 ${bar} pattern)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${check}" ${bar} -1 failure)
+    if(NOT listing MATCHES "${pattern}")
+        list(APPEND failures "the version block's ${failure}")
+    endif()
+endforeach()
+# Every resource filed under the block's language: windres lists a resource's language before it
+# wherever it changes.
+string(REGEX MATCHALL "\nLANGUAGE [0-9]+, [0-9]+" languages "${listing}")
+list(REMOVE_DUPLICATES languages)
+if(NOT languages STREQUAL "\nLANGUAGE 7, 1")
+    string(REPLACE "\n" "" languages "${languages}")
+    list(APPEND failures "the resources are filed under '${languages}', not German (LANGUAGE 7, 1) alone")
 endif()
 
 if(failures)

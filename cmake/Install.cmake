@@ -114,10 +114,38 @@ elseif(TARGET gradung AND WIN32)
         DESTINATION .)
 
     # What the static Qt and the MinGW run time put into gradung.exe: scripts/windows-qt.sh writes
-    # the notices beside the Qt it builds. A Qt from elsewhere has none.
+    # the notices beside the Qt it builds. A Qt from elsewhere has none. Where the source of the
+    # program and of that Qt is, which their licences owe the user, goes in after the notices'
+    # opening, before the first component's.
     set(notices ${GRADUNG_WINDOWS_QT_PREFIX}/THIRD-PARTY-NOTICES.txt)
     if(EXISTS ${notices})
-        gradung_crlf(${notices} ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${notices})
+        file(READ ${notices} text)
+        string(REPLACE "qt6-base " "qt6-base=" apt_package "${GRADUNG_QT_SOURCE_PACKAGE}")
+        string(CONCAT sources
+            "Where the source is\n\n"
+            "The program's source, with the build files that make gradung.exe of it and of Qt, is\n"
+            "${GRADUNG_SOURCE_ARCHIVE}, published beside the zip and the installer at\n"
+            "${GRADUNG_DOWNLOAD_URL}.\n"
+            "Qt's source is Debian's source package ${GRADUNG_QT_SOURCE_PACKAGE} (on Debian 12:\n"
+            "apt-get source ${apt_package}; Debian keeps every version at\n"
+            "https://snapshot.debian.org/package/qt6-base/). It is built as a static Qt with\n"
+            "the options that scripts/windows-qt.sh in the program's source lists (qt_options);\n"
+            "that script builds it so, and the program's build links gradung.exe against it.\n\n")
+        # The first component's rule is the first that follows a blank line (the title's does not).
+        set(rule "==============================================================================\n")
+        string(FIND "${text}" "\n\n${rule}" at)
+        if(at EQUAL -1)
+            string(APPEND text "\n${rule}${sources}")
+        else()
+            math(EXPR at "${at} + 2")
+            string(SUBSTRING "${text}" 0 ${at} head)
+            string(SUBSTRING "${text}" ${at} -1 tail)
+            set(text "${head}${rule}${sources}${tail}")
+        endif()
+        string(REPLACE "\r\n" "\n" text "${text}")
+        string(REPLACE "\n" "\r\n" text "${text}")
+        file(WRITE ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt "${text}")
         install(FILES ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
     else()
         message(WARNING "No third-party notices beside the Qt for Windows ('${notices}'): the "

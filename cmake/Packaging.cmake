@@ -48,7 +48,9 @@ if(TARGET gradung AND WIN32)
     set(CPACK_NSIS_MUI_UNIICON "${GRADUNG_RES_DIR}/mainicon.ico")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     set(CPACK_GRADUNG_FINISH_RUN_TEXT "Gradung starten")
-    set(CPACK_GRADUNG_LICENCE "${GRADUNG_LICENCE}")
+    set(CPACK_GRADUNG_COPYRIGHT "${GRADUNG_COPYRIGHT}")
+    # CPack writes its variables into a CMake script as they stand: the name's backslash doubled.
+    string(REPLACE "\\" "\\\\" CPACK_GRADUNG_RUNNING_MUTEX "${GRADUNG_RUNNING_MUTEX}")
 
     include(CPack)
 endif()

@@ -22,8 +22,10 @@ string(CONCAT GRADUNG_DESCRIPTION
     "falsche Eingaben, erklärt die Regel und zählt die Punkte. Eine Wortliste mit\n"
     "Adjektiven liegt bei.")
 
-# The licence of the program, its word list and its documentation (LICENSE).
+# The licence of the program, its word list and its documentation (LICENSE), and whose the
+# copyright is since when: the About box, the exe's version block, the Debian copyright file.
 set(GRADUNG_LICENCE GPL-3.0-or-later)
+set(GRADUNG_COPYRIGHT_YEARS 2026)
 
 # Where menus and software centres file the program (freedesktop.org's categories).
 set(GRADUNG_CATEGORIES Education Languages)
@@ -41,6 +43,16 @@ set(GRADUNG_SCREENSHOT_URL "https://${GRADUNG_DOMAIN}/gradung.png")
 string(REPLACE "." ";" domain_parts "${GRADUNG_DOMAIN}")
 list(REVERSE domain_parts)
 list(JOIN domain_parts "." GRADUNG_APPSTREAM_ID)
+set(GRADUNG_COPYRIGHT "Copyright © ${GRADUNG_COPYRIGHT_YEARS} ${GRADUNG_MAINTAINER_NAME}")
+# Where the program, its installer and its source archive are published (the source archive is
+# what the GPL owes everyone who gets the program).
+set(GRADUNG_DOWNLOAD_URL "https://${GRADUNG_DOMAIN}/")
+set(GRADUNG_SOURCE_ARCHIVE "gradung-${GRADUNG_VERSION}-source.tar.gz")
+
+# The named mutex the running program holds, by which the Windows installer and uninstaller see
+# that it runs (they cannot replace or remove a running program's file). In the global namespace,
+# so that the program of another user logged on at the same time counts as well.
+set(GRADUNG_RUNNING_MUTEX "Global\\${GRADUNG_APPSTREAM_ID}.running")
 
 # The word list: the name the program looks for in the folder it is started in, and where the
 # installation puts the list it ships, relative to the executable's folder (bin → share/gradung;
@@ -55,7 +67,7 @@ set(GRADUNG_DESIGN_HEIGHT 382)
 
 # The edges in pixels of the application icon's square images: res/mainicon_<size>.png each, all
 # of them in res/mainicon.ico.
-set(GRADUNG_ICON_SIZES 16 20 24 32 40 48 256)
+set(GRADUNG_ICON_SIZES 16 20 24 32 40 48 64 256)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     if(NOT DEFINED GRADUNG_${PRINT})

@@ -6,6 +6,16 @@
 
 # The version and the names for the program and the .rc; generated on every platform so that the
 # resource check below can compile the .rc on Linux too.
+string(REPLACE "\\" "\\\\" GRADUNG_RUNNING_MUTEX_C "${GRADUNG_RUNNING_MUTEX}")
+# Both the Linux program and the Qt for Windows (scripts/windows-qt.sh) are built from the source of
+# the build machine's Debian Qt, the version of its qt6-base-dev.
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
+    OUTPUT_VARIABLE qt_debian_version RESULT_VARIABLE result ERROR_QUIET)
+if(result EQUAL 0 AND qt_debian_version)
+    set(GRADUNG_QT_SOURCE_PACKAGE "qt6-base ${qt_debian_version}")
+else()
+    set(GRADUNG_QT_SOURCE_PACKAGE "")
+endif()
 configure_file(${GRADUNG_RES_DIR}/gradung_product.h.in ${GRADUNG_GENERATED_RES_DIR}/gradung_product.h
     @ONLY)
 configure_file(${GRADUNG_RES_DIR}/gradung.ui ${GRADUNG_GENERATED_RES_DIR}/gradung.ui @ONLY)
@@ -59,6 +69,7 @@ if(GRADUNG_BUILD_TESTS AND NOT WIN32)
                 -DOUTPUT=${GRADUNG_GENERATED_RES_DIR}/gradung.res
                 -DVERSION=${PROJECT_VERSION}
                 -DDISPLAY_NAME=${GRADUNG_DISPLAY_NAME}
+                -DCOMPANY=${GRADUNG_MAINTAINER_NAME}
                 -DICON_SIZES=${icon_sizes}
                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsResource.cmake)
         set_tests_properties(windows_resource PROPERTIES TIMEOUT ${GRADUNG_TEST_TIMEOUT})

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what is shipped twice from the commit checked out, each time in a fresh clone in a folder
 # of its own, and checks that both builds give the same bytes: the Debian package, the Windows
-# zip, the installer and the gradung.exe inside them. Prints the checksums. Uncommitted changes
-# are not part of the builds. Run by CI; 2 minutes on 2 cores once the Qt for Windows is built.
+# zip, the installer, the source archive beside them and the gradung.exe inside the zip. Prints
+# the checksums. Uncommitted changes are not part of the builds. Run by CI; 2 minutes on 2 cores
+# once the Qt for Windows is built.
 #   bash scripts/reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,16 +19,19 @@ commit=$(git rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The shipped files of one build, relative to its clone.
-shipped=(build/package/gradung_*.deb build/windows-release/gradung-*-windows-x64.zip
-    build/windows-release/gradung-*-windows-x64-setup.exe)
+# The shipped files of one build, relative to its clone: patterns, matched inside the clone (here
+# they would match this checkout's builds, or nothing).
+shipped=('build/package/gradung_*.deb' 'build/windows-release/gradung-*-windows-x64.zip'
+    'build/windows-release/gradung-*-windows-x64-setup.exe'
+    'build/windows-release/gradung-*-source.tar.gz')
 for side in a b; do
     echo "== Build $side of $commit in $work/$side"
     git clone -q --no-checkout . "$work/$side"
     git -C "$work/$side" checkout -q --detach "$commit"
     (cd "$work/$side" && bash scripts/package-build.sh && bash scripts/windows-build.sh) \
         >"$work/$side.log" 2>&1 || fail "build $side failed; its output: $(tail -n 20 "$work/$side.log")"
-    (cd "$work/$side" && sha256sum "${shipped[@]}") >"$work/$side.sums"
+    # shellcheck disable=SC2068 # the patterns are to be matched
+    (cd "$work/$side" && sha256sum ${shipped[@]}) >"$work/$side.sums"
     # The program as the zip holds it (stripped), to tell the program from its packing.
     mkdir "$work/$side-zip"
     (cd "$work/$side-zip" && cmake -E tar xf "$work/$side"/build/windows-release/gradung-*-windows-x64.zip &&

@@ -5,13 +5,24 @@
 #   - the zip, unpacked: the program, its word list, LIESMICH.txt, the licence and the third-party
 #     notices in one folder; gradung.exe started there shows its main window and no error box, and
 #     ends with exit code 0 on "Beenden";
+#   - the source archive beside it, the whole tree in one folder, which the notices and LIESMICH
+#     name with the Debian source package of the Qt inside;
 #   - the installer: its script speaks German only; its version block names the program and the
 #     version; gone through page by page, it starts the program from its finish page ("Gradung
 #     starten"); run silently (/S) over that installation, it puts the same files into
-#     C:\Program Files\Gradung, a Start-menu entry that starts gradung.exe in the user's Documents
-#     (and does so: an adjektive.txt there is taken first, and without one the window opens on
-#     the installed list), and the uninstaller registered with Windows under
-#     HKLM\...\Uninstall\Gradung, with every value "Apps" reads, typed as Windows wants them;
+#     C:\Program Files\Gradung, the version block of gradung.exe (the setup's product name, the
+#     publisher, a copyright line), a Start-menu entry that starts gradung.exe in its own folder
+#     and describes it, and the uninstaller registered with Windows under
+#     HKLM\...\Uninstall\Gradung, with every value "Apps" reads, typed as Windows wants them, and
+#     one entry in "Apps";
+#   - while the program runs, the installer and the uninstaller refuse: silently with a non-zero
+#     exit code, else the installer asks to close the program and ends on "Abbrechen"; the files
+#     and the key stay as they were;
+#   - an upgrade into a folder of the user's choice (/D=) removes the version in Program Files,
+#     uninstaller and all, and the next upgrade goes into that folder by itself;
+#   - started through the entry, the program takes adjektive.txt in the user's Documents first
+#     (without one the window opens on the installed list), also once the Documents have moved to
+#     a folder of the registry's "User Shell Folders", as OneDrive moves them;
 #   - the uninstaller, run silently: the files, the Start-menu entry and the registry keys are gone;
 #   - and nothing of it reached the host's menus (~/.local/share/applications, ~/.config/menus).
 set -euo pipefail
@@ -66,6 +77,23 @@ done
 grep -q '^Qt [0-9.]* (Qt Core' "$unpacked/THIRD-PARTY-NOTICES.txt" &&
     grep -q '^The MinGW-w64 [0-9.]* run time' "$unpacked/THIRD-PARTY-NOTICES.txt" ||
     fail "the notices do not name the Qt and the MinGW-w64 run time inside gradung.exe"
+# The source owed to the users of both: beside them, the whole tree in one folder, and named by
+# the notices and LIESMICH with the Debian source package of the Qt inside and how it is built.
+source_archive=$root/build/windows-release/$(product_fact SOURCE_ARCHIVE)
+[ -f "$source_archive" ] || fail "no source archive $(basename "$source_archive") beside the zip"
+tar -tzf "$source_archive" >"$work/source-files"
+for file in CMakeLists.txt LICENSE scripts/windows-qt.sh src/app/main.cpp; do
+    grep -qxF "$(basename "$source_archive" .tar.gz)/$file" "$work/source-files" ||
+        fail "the source archive holds no $file in its folder"
+done
+qt_source="qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)"
+for file in THIRD-PARTY-NOTICES.txt LIESMICH.txt; do
+    for text in "$(basename "$source_archive")" "$qt_source" scripts/windows-qt.sh; do
+        grep -qF "$text" "$unpacked/$file" || fail "$file does not name $text"
+    done
+done
+echo "The source archive lies beside the zip, and the notices say where it and Qt's source ($qt_source) are"
+
 program_start "$unpacked" "$work/zip-program.log" "$unpacked/gradung.exe"
 expect_window "Started from the unpacked zip"
 
@@ -117,53 +145,149 @@ echo "Installed: $(du -sh "$installed" | cut -f1) in C:\\Program Files\\Gradung"
 cmp -s "$root/data/adjektive.txt" "$installed/adjektive.txt" || fail "the installed word list differs"
 
 [ -f "$link" ] || fail "no Start-menu entry '$name' in the Start menu's Programs"
-wine_run 60 "the shortcut probe" "$probes/gradung_shortcut_probe.exe" "$(wine_path "$link")" \
-    >"$work/shortcut" || fail "the Start-menu entry cannot be read"
-shortcut=$(tr -d '\r' <"$work/shortcut")
-expected=$(printf '%s\n%s' 'C:\Program Files\Gradung\gradung.exe' '%USERPROFILE%\Documents')
-[ "$shortcut" = "$expected" ] ||
-    fail "the Start-menu entry starts '$(echo "$shortcut" | head -n 1)' in '$(echo "$shortcut" | tail -n 1)'"
-echo "The Start-menu entry starts gradung.exe in %USERPROFILE%\\Documents"
+# expect_menu_entry FOLDER: the Start-menu entry starts gradung.exe of FOLDER (a Windows path) in
+# that folder, and describes the program with its summary.
+expect_menu_entry() {
+    wine_run 60 "the shortcut probe" "$probes/gradung_shortcut_probe.exe" "$(wine_path "$link")" \
+        >"$work/shortcut" || fail "the Start-menu entry cannot be read"
+    local shortcut expected
+    shortcut=$(tr -d '\r' <"$work/shortcut")
+    expected=$(printf '%s\n%s\n%s' "$1\\gradung.exe" "$1" "$(product_fact SUMMARY)")
+    [ "$shortcut" = "$expected" ] ||
+        fail "the Start-menu entry gives '$(echo "$shortcut" | paste -sd '|')', not '$(echo "$expected" | paste -sd '|')'"
+}
+expect_menu_entry 'C:\Program Files\Gradung'
+echo "The Start-menu entry starts gradung.exe in its folder and describes it"
 
-timeout 60 wine reg query "$uninstall_key" >"$work/uninstall-key" 2>&1 ||
-    fail "no uninstaller registered under $uninstall_key"
-# registered NAME: "TYPE VALUE" of the value NAME, from reg's "    NAME    TYPE    VALUE" lines.
+# The version block of the installed program: the installer's product name, the publisher, a
+# copyright line, in German as the block says.
+wine_run 60 "the version probe" "$probes/gradung_version_probe.exe" "$(wine_path "$installed/gradung.exe")" \
+    >"$work/program-version" || fail "the installed gradung.exe has no version block"
+for line in "fixed=$version.0" language=0407 "ProductName=$name" "CompanyName=$(product_fact MAINTAINER_NAME)" \
+    "LegalCopyright=$(product_fact COPYRIGHT)"; do
+    tr -d '\r' <"$work/program-version" | grep -qxF "$line" ||
+        fail "gradung.exe's version block lacks $line: $(tr -d '\r' <"$work/program-version" | paste -sd ';')"
+done
+echo "gradung.exe's version block names $name, its publisher and its copyright"
+
+# registered NAME: "TYPE VALUE" of the value NAME, from reg's "    NAME    TYPE    VALUE" lines of
+# the uninstall key as expect_registered read it.
 registered() {
     tr -d '\r' <"$work/uninstall-key" | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }'
 }
-uninstaller='"C:\Program Files\Gradung\Uninstall.exe"'
-for value in "DisplayName REG_SZ $name" "DisplayVersion REG_SZ $version" \
-    'InstallLocation REG_SZ C:\Program Files\Gradung' "UninstallString REG_SZ $uninstaller" \
-    "QuietUninstallString REG_SZ $uninstaller /S" 'NoModify REG_DWORD 0x1' \
-    'NoRepair REG_DWORD 0x1'; do
-    [ "$(registered "${value%% *}")" = "${value#* }" ] ||
-        fail "the uninstall key gives ${value%% *} as '$(registered "${value%% *}")', not '${value#* }'"
-done
-# In KiB: about what the installed files take.
-size=$(registered EstimatedSize)
-[[ $size == "REG_DWORD 0x"* ]] || fail "the uninstall key gives EstimatedSize as '$size'"
-size_kib=$((${size##* }))
-files_kib=$(du -sk --apparent-size "$installed" | cut -f1)
-[ "$size_kib" -ge $((files_kib * 9 / 10)) ] && [ "$size_kib" -le $((files_kib * 11 / 10)) ] ||
-    fail "the uninstall key estimates $size_kib KiB for $files_kib KiB of files"
-echo "The uninstaller is registered with every value typed right (EstimatedSize $size_kib KiB)"
+# expect_registered FOLDER: the uninstaller in FOLDER (a Windows path) is registered with every
+# value "Apps" reads, typed as Windows wants them, and is the only entry of the program there.
+expect_registered() {
+    local uninstaller="\"$1\\Uninstall.exe\"" value size size_kib files_kib entries
+    timeout 60 wine reg query "$uninstall_key" >"$work/uninstall-key" 2>&1 ||
+        fail "no uninstaller registered under $uninstall_key"
+    for value in "DisplayName REG_SZ $name" "DisplayVersion REG_SZ $version" \
+        "InstallLocation REG_SZ $1" "UninstallString REG_SZ $uninstaller" \
+        "QuietUninstallString REG_SZ $uninstaller /S" 'NoModify REG_DWORD 0x1' \
+        'NoRepair REG_DWORD 0x1'; do
+        [ "$(registered "${value%% *}")" = "${value#* }" ] ||
+            fail "the uninstall key gives ${value%% *} as '$(registered "${value%% *}")', not '${value#* }'"
+    done
+    # In KiB: about what the installed files take.
+    size=$(registered EstimatedSize)
+    [[ $size == "REG_DWORD 0x"* ]] || fail "the uninstall key gives EstimatedSize as '$size'"
+    size_kib=$((${size##* }))
+    files_kib=$(du -sk --apparent-size "$(unix_path "$1")" | cut -f1)
+    [ "$size_kib" -ge $((files_kib * 9 / 10)) ] && [ "$size_kib" -le $((files_kib * 11 / 10)) ] ||
+        fail "the uninstall key estimates $size_kib KiB for $files_kib KiB of files"
+    entries=$(timeout 60 wine reg query "${uninstall_key%\\*}" /s | tr -d '\r' |
+        awk -v name="$name" '$1 == "DisplayName" { $1 = ""; $2 = ""; sub(/^ +/, ""); if ($0 == name) n++ }
+            END { print n + 0 }')
+    [ "$entries" -eq 1 ] || fail "\"Apps\" lists $entries entries named '$name'"
+}
+# unix_path WINDOWS_PATH: the Linux path of a path on drive C: of the prefix.
+unix_path() {
+    local path=${1#C:}
+    echo "$drive_c${path//\\//}"
+}
+expect_registered 'C:\Program Files\Gradung'
+echo "The uninstaller is registered with every value typed right, once"
 
 # Through the entry, as from the Start menu. The shell starts the program on its own, so what is
 # waited for is the shell (which gives 0) and the window's going away.
 program_start "$drive_c" "$work/menu-entry.log" start "$(wine_path "$link")"
 expect_window "Started through the Start-menu entry, without a list in Documents"
+
+echo "== The installer and the uninstaller while the program runs"
+# Neither replaces nor removes a thing: silently they fail at once, else they ask to close the
+# program and end on "Abbrechen".
+cp "$installed/gradung.exe" "$work/installed.exe"
+program_start "$drive_c" "$work/running.log" start "$(wine_path "$link")"
+program_window "Started to be in the way"
+status=0
+wine_run 120 "the installer" "$setup" /S || status=$?
+[ $status -ne 0 ] || fail "run silently while the program runs, the installer ended with 0"
+# The uninstaller copies itself away and goes on from there (as "Apps" runs it), unless _? keeps
+# it in place: then its exit code is its own. _? takes no quotes, so the folder goes by its short
+# name.
+wine_run 120 "the uninstaller" "$installed/Uninstall.exe" /S || fail "the uninstaller ended with $?"
+status=0
+wine_run 120 "the uninstaller" "$installed/Uninstall.exe" /S '_?=C:\PROGRA~1\Gradung' || status=$?
+[ $status -ne 0 ] || fail "run silently while the program runs, the uninstaller ended with 0"
+sleep 3
+# In the background beside the program, whose process program_pid stays.
+wine_run 120 "the installer" "$setup" >"$work/setup-running.log" 2>&1 &
+setup_pid=$!
+box=$(window_find "Installation von $name" 60)
+[ -n "$box" ] || fail "run while the program runs, the installer does not ask to close it"
+window_keys "$box" Escape
+status=0
+wait "$setup_pid" || status=$?
+[ $status -ne 0 ] || fail "cancelled while the program runs, the installer ended with 0"
+for file in "${shipped[@]}" Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "tried while the program ran, the installer or the uninstaller took $file"
+done
+cmp -s "$work/installed.exe" "$installed/gradung.exe" || fail "the installer replaced the running gradung.exe"
+expect_registered 'C:\Program Files\Gradung'
+program_window "The program still running"
+program_quit "$program_window" || fail "after the installer's refusal the program ended with $? after Beenden"
+echo "While the program runs, the installer and the uninstaller fail silently, ask else, and change nothing"
+
+echo "== An upgrade into a folder of the user's choice, then one that finds it"
+chosen='C:\Lernen\Gradung'
+wine_run 120 "the installer" "$setup" /S "/D=$chosen" || fail "the installer into $chosen ended with $?"
+[ ! -e "$installed" ] || fail "the upgrade into $chosen left behind: $(find "$installed" | paste -sd ' ')"
+installed=$(unix_path "$chosen")
+wine_run 120 "the installer" "$setup" /S || fail "the installer over $chosen ended with $?"
+[ ! -e "$(unix_path 'C:\Program Files\Gradung')" ] ||
+    fail "the upgrade went to C:\\Program Files\\Gradung, not to the installed version's $chosen"
+for file in "${shipped[@]}" Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "no $file in $chosen after the upgrade"
+done
+expect_registered "$chosen"
+expect_menu_entry "$chosen"
+echo "The upgrade went into $chosen, where the installed version is, and left no other uninstaller"
+
 # A list in Documents comes first; here one that is a folder, which the program cannot read: the
-# error box proves where it looked.
-mkdir "$documents/adjektive.txt"
-program_start "$drive_c" "$work/menu-entry-documents.log" start "$(wine_path "$link")"
-box=$(window_find gradung 60)
-[ -n "$box" ] || fail "started through the entry, the program did not look for the list in Documents"
-window_keys "$box" Return
-window=$(window_find "$(product_fact WINDOW_TITLE)" 30)
-[ -n "$window" ] || fail "no window after OK in the error box"
-program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
-rmdir "$documents/adjektive.txt"
-echo "Started through the entry, the program takes the list in Documents first"
+# error box proves where it looked. Documents as Windows knows them: moved, as OneDrive moves them,
+# to a folder that %USERPROFILE%\Documents does not name.
+# expect_documents_list FOLDER: started through the entry, the program reads adjektive.txt in
+# FOLDER (a Linux path).
+expect_documents_list() {
+    mkdir -p "$1/adjektive.txt"
+    program_start "$drive_c" "$work/menu-entry-documents.log" start "$(wine_path "$link")"
+    local box window
+    box=$(window_find gradung 60)
+    [ -n "$box" ] || fail "started through the entry, the program did not look for the list in $1"
+    window_keys "$box" Return
+    window=$(window_find "$(product_fact WINDOW_TITLE)" 30)
+    [ -n "$window" ] || fail "no window after OK in the error box"
+    program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
+    rmdir "$1/adjektive.txt"
+}
+expect_documents_list "$documents"
+moved=$drive_c/users/$(id -un)/OneDrive/Dokumente
+mkdir -p "$moved"
+shell_folders='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer'
+wine_registry "[$shell_folders\\User Shell Folders]
+\"Personal\"=\"$(wine_path "$moved" | sed 's/\\/\\\\/g')\""
+expect_documents_list "$moved"
+echo "Started through the entry, the program takes the list in Documents first, wherever they lie"
 
 echo "== The uninstaller"
 # leftovers: what of the installation is still there.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxes.h"
 
+#include "gradung_product.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -120,6 +122,36 @@ QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::st
     QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message), buttons,
                     QApplication::activeWindow());
     return RunBox(box);
+}
+
+std::string AboutText() {
+#ifdef _WIN32
+    const std::string licenceFile = "LICENSE.txt neben gradung.exe";
+#else
+    const std::string licenceFile = "/usr/share/common-licenses/GPL-3";
+#endif
+    const std::string qtSource = *GRADUNG_QT_SOURCE_PACKAGE
+                                     ? "im Debian-Quellpaket " GRADUNG_QT_SOURCE_PACKAGE
+                                     : "unter https://download.qt.io/archive/qt/";
+    return GRADUNG_WINDOW_TITLE
+           ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION "\n\n" GRADUNG_COPYRIGHT
+           "\n\nDieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU "
+           "General Public License, wie von der Free Software Foundation veröffentlicht, "
+           "weitergeben und/oder ändern, entweder nach Version 3 der Lizenz oder (nach Ihrer "
+           "Wahl) jeder späteren Version. Es wird in der Hoffnung verbreitet, dass es nützlich "
+           "ist, aber OHNE JEDE GEWÄHRLEISTUNG, sogar ohne die stillschweigende Gewährleistung "
+           "der MARKTGÄNGIGKEIT oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Der Text der Lizenz "
+           "steht in " +
+           licenceFile +
+           " und unter https://www.gnu.org/licenses/."
+           "\n\nErstellt mit Qt " QT_VERSION_STR " (GNU Lesser General Public License, Version 3)."
+           "\n\nDer Quelltext des Programms liegt als " GRADUNG_SOURCE_ARCHIVE
+           " unter " GRADUNG_DOWNLOAD_URL ", wo es das Programm gibt; der von Qt " +
+           qtSource + ".";
+}
+
+void ShowAboutBox() {
+    MessageDlg("Über \"Gradung\"", AboutText(), QMessageBox::Information);
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes the program shows: the standard error box for an error that escapes an event handler
-// (and the guard that runs handlers into it), and the modal message, input and file boxes the
-// handlers use.
+// (and the guard that runs handlers into it), the About box, and the modal message, input and file
+// boxes the handlers use.
 #pragma once
 
 #include <QMessageBox>
@@ -24,6 +24,14 @@ void ShowErrorBox(const std::string& message);
 QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::string& message,
                                        QMessageBox::Icon type,
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// The text of the About box: the program's name and version, then the legal notices a free
+// program owes its users (copyright, no warranty, the licence and where it is, the Qt it is built
+// with, where the program's and Qt's source are).
+std::string AboutText();
+
+// The About box: AboutText() in a modal information box with OK.
+void ShowAboutBox();
 
 // A modal one-line input box: the edited text after OK, the prefilled text after Cancel or close.
 std::string InputBox(const std::string& caption, const std::string& prompt,

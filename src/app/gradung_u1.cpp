@@ -219,9 +219,7 @@ void TfGradung::mHelpRulesClick(QObject* /*Sender*/) {
 }
 
 void TfGradung::mHelpAboutClick(QObject* /*Sender*/) {
-    MessageDlg("Über \"Gradung\"",
-               GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION,
-               QMessageBox::Information);
+    ShowAboutBox();
 }
 
 // The caption is the test's state: "Frage" asks, any other caption answers. No flag beside it,

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the one main window, the event loop.
 #include "design_font.h"
+#include "gradung_product.h"
 #include "gradung_u1.h"
 #include "icon_files.h"
 #include "key_names.h"
 #include "placement.h"
+#include "platform/system.h"
 #include "whole_frames.h"
 
 #include <QApplication>
@@ -41,6 +43,8 @@ QIcon ApplicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // First of all, so that an installer started a moment later already sees the program.
+    gradung::MarkRunning(GRADUNG_RUNNING_MUTEX);
     QApplication application(argc, argv);
     gradung::UseDesignFont();
     gradung::UseWholeFrames();

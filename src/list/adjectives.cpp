@@ -504,22 +504,56 @@ const char* const kListName = GRADUNG_LIST_NAME;
 } // namespace
 
 std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder) {
-    const std::filesystem::path own = kListName;
-    if (IsThere(own)) {
-        return own;
-    }
-    const std::filesystem::path shipped = shippedFolder / kListName;
-    if (IsThere(shipped)) {
-        return shipped;
-    }
+    return FindAdjectives(shippedFolder, DocumentsFolder());
+}
+
+std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder,
+                                     const std::filesystem::path& documentsFolder) {
     // The folder the program was started in may have been removed since the shell entered it.
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
-    const std::string here =
-        error ? "im Startordner, den es nicht mehr gibt," : "in " + PathText(current);
-    const std::string where = !error && std::filesystem::equivalent(current, shippedFolder, error)
-                                  ? here + " nicht"
-                                  : "weder " + here + " noch in " + PathText(shippedFolder);
+    const bool startFolderGone = static_cast<bool>(error);
+    const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        std::error_code unknown;
+        return std::filesystem::equivalent(a, b, unknown);
+    };
+    // Started in its own folder, the program has been given no folder of its own to read from:
+    // the user's documents come before the list it ships.
+    const bool startedAtHome = !startFolderGone && same(current, shippedFolder);
+    if (!startedAtHome && IsThere(kListName)) {
+        return kListName;
+    }
+    if (!documentsFolder.empty() && IsThere(documentsFolder / kListName)) {
+        return documentsFolder / kListName;
+    }
+    if (IsThere(shippedFolder / kListName)) {
+        return shippedFolder / kListName;
+    }
+
+    // Each folder looked in, once, in the order it was looked in.
+    std::vector<std::string> folders;
+    std::vector<std::filesystem::path> seen;
+    const auto lookedIn = [&](const std::filesystem::path& folder, std::string name) {
+        if (std::none_of(seen.begin(), seen.end(),
+                         [&](const std::filesystem::path& other) { return same(folder, other); })) {
+            seen.push_back(folder);
+            folders.push_back(std::move(name));
+        }
+    };
+    if (startFolderGone) {
+        folders.emplace_back("im Startordner, den es nicht mehr gibt,");
+    } else if (!startedAtHome) {
+        lookedIn(current, "in " + PathText(current));
+    }
+    if (!documentsFolder.empty()) {
+        lookedIn(documentsFolder, "in " + PathText(documentsFolder));
+    }
+    lookedIn(shippedFolder, "in " + PathText(shippedFolder));
+    std::string where =
+        folders.size() == 1 ? folders.front() + " nicht" : "weder " + folders.front();
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+        where += " noch " + folders[i];
+    }
     throw EInOutError(std::string("Die Wortliste ") + kListName + " wurde " + where + " gefunden.");
 }
 

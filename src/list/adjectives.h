@@ -208,11 +208,17 @@ std::string ReadChosenList(TAdjectives& list, TListReport& report,
 // reading it raised: "Die Wortliste … kann nicht gelesen werden: die Datei wurde nicht gefunden."
 std::string ReadFailureText(const std::filesystem::path& file, const EInOutError& error);
 
-// The word list to read: adjektive.txt in the current directory, or else the one in
-// shippedFolder, where the installation puts it. A name that is there at all, even a folder or a
-// dangling link, is taken, so that a list which cannot be read is reported, not replaced. Throws
-// EInOutError, naming the file and the folders, when neither has one.
+// The word list to read, adjektive.txt: the one in the current directory; or else the one in the
+// user's documents folder (DocumentsFolder(), Windows only); or else the one in shippedFolder,
+// where the installation puts it. Started in shippedFolder itself (from the Start menu, or by a
+// double click on the program), the program has no folder of its own, and the documents' list
+// comes first. A name that is there at all, even a folder or a dangling link, is taken, so that a
+// list which cannot be read is reported, not replaced. Throws EInOutError, naming the file and the
+// folders, when none has one.
 std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder);
+// The same with the documents folder given (none where empty).
+std::filesystem::path FindAdjectives(const std::filesystem::path& shippedFolder,
+                                     const std::filesystem::path& documentsFolder);
 
 // A path as UTF-8 text with the system's separators, for messages.
 std::string PathText(const std::filesystem::path& path);

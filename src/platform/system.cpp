@@ -7,6 +7,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// The known folders, after windows.h, which they build on.
+#include <shlobj.h>
 #else
 #include <unistd.h>
 #endif
@@ -46,6 +48,32 @@ uint64_t PhysicalMemory() {
     return pages > 0 && pageSize > 0
                ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize)
                : 0;
+#endif
+}
+
+std::filesystem::path DocumentsFolder() {
+#ifdef _WIN32
+    PWSTR folder = nullptr;
+    // KF_FLAG_DONT_VERIFY: a folder that is not there (yet) is named rather than made.
+    const HRESULT result =
+        SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DONT_VERIFY, nullptr, &folder);
+    std::filesystem::path path;
+    if (SUCCEEDED(result) && folder != nullptr) {
+        path = folder;
+    }
+    CoTaskMemFree(folder);
+    return path;
+#else
+    return {};
+#endif
+}
+
+void MarkRunning(const char* name) {
+#ifdef _WIN32
+    // The handle is never closed: Windows closes it when the process ends, however it ends.
+    CreateMutexA(nullptr, FALSE, name);
+#else
+    static_cast<void>(name);
 #endif
 }
 

@@ -14,4 +14,15 @@ std::filesystem::path ExecutablePath();
 // The computer's physical memory in bytes; 0 where the system cannot tell.
 uint64_t PhysicalMemory();
 
+// The user's documents folder as Windows knows it (the known folder, which follows a move to
+// OneDrive or a redirection to another drive, where %USERPROFILE%\Documents does not). Empty on
+// other systems, whose programs keep no list there, and where Windows cannot tell.
+std::filesystem::path DocumentsFolder();
+
+// Marks the program as running for as long as the process lives: on Windows the named mutex name,
+// which the installer and the uninstaller look for before they replace or remove the program's
+// files (Windows cannot replace a running program's file). Nothing elsewhere, whose packages
+// replace a running program's files safely. A mark that cannot be made is no reason not to run.
+void MarkRunning(const char* name);
+
 } // namespace gradung

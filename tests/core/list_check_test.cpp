@@ -404,13 +404,16 @@ INSTANTIATE_TEST_SUITE_P(
                    TNoText{{}, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Started in a folder of its own, "hier", with the installation's folder, "installiert", beside it.
+// Started in a folder of its own, "hier", with the installation's folder, "installiert", and the
+// user's documents, "Dokumente", beside it. Without a documents folder unless a test gives it, as
+// on Linux.
 class FindList : public ListFileTest {
 protected:
     void SetUp() override {
         ListFileTest::SetUp();
         std::filesystem::create_directory(dir_ / "hier");
         std::filesystem::create_directory(Shipped());
+        std::filesystem::create_directory(Documents());
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_ / "hier");
     }
@@ -419,29 +422,33 @@ protected:
         ListFileTest::TearDown();
     }
     std::filesystem::path Shipped() const { return dir_ / "installiert"; }
+    std::filesystem::path Documents() const { return dir_ / "Dokumente"; }
 
+    std::filesystem::path Find(const std::filesystem::path& shipped) {
+        return FindAdjectives(shipped, documents_);
+    }
     // The message of the error that looking for the list in shipped raises.
     std::string NotFound(const std::filesystem::path& shipped) {
         try {
-            const auto found = FindAdjectives(shipped);
-            return "found " + found.string();
+            return "found " + Find(shipped).string();
         } catch (const EInOutError& e) {
             return e.what();
         }
     }
 
     std::filesystem::path previous_;
+    std::filesystem::path documents_;
 };
 
 TEST_F(FindList, OwnListComesFirst) {
     Write("gut\n", "hier/adjektive.txt");
     Write("rund\n", "installiert/adjektive.txt");
-    EXPECT_EQ(FindAdjectives(Shipped()), "adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), "adjektive.txt");
 }
 
 TEST_F(FindList, ShippedListWhereTheFolderHasNone) {
     Write("rund\n", "installiert/adjektive.txt");
-    const auto found = FindAdjectives(Shipped());
+    const auto found = Find(Shipped());
     EXPECT_EQ(found, Shipped() / "adjektive.txt");
     TAdjectives list;
     ReadAdjectives(list, found);
@@ -452,12 +459,45 @@ TEST_F(FindList, ShippedListWhereTheFolderHasNone) {
 TEST_F(FindList, UnreadableOwnListIsNotReplaced) {
     Write("rund\n", "installiert/adjektive.txt");
     std::filesystem::create_directory("adjektive.txt");
-    EXPECT_EQ(FindAdjectives(Shipped()), "adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), "adjektive.txt");
 #ifndef _WIN32
     std::filesystem::remove("adjektive.txt");
     std::filesystem::create_symlink("nirgends.txt", "adjektive.txt");
-    EXPECT_EQ(FindAdjectives(Shipped()), "adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), "adjektive.txt");
 #endif
+}
+
+// Windows' documents folder, wherever it lies, comes after the start folder's list, and before the
+// shipped list; started in the installation's folder, the program has no list of its own there.
+TEST_F(FindList, DocumentsListComesBetween) {
+    documents_ = Documents();
+    Write("rund\n", "installiert/adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), Shipped() / "adjektive.txt");
+    Write("eng\n", "Dokumente/adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), Documents() / "adjektive.txt");
+    std::filesystem::current_path(Shipped());
+    EXPECT_EQ(Find(Shipped()), Documents() / "adjektive.txt");
+    std::filesystem::current_path(dir_ / "hier");
+    Write("gut\n", "hier/adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), "adjektive.txt");
+}
+
+TEST_F(FindList, NowhereNamesEachFolderOnce) {
+    documents_ = Documents();
+    const std::string here = PathText(std::filesystem::current_path());
+    EXPECT_EQ(NotFound(Shipped()), "Die Wortliste adjektive.txt wurde weder in " + here +
+                                       " noch in " + PathText(Documents()) + " noch in " +
+                                       PathText(Shipped()) + " gefunden.");
+    // Started in the documents folder (as an older Start-menu entry does), or in the
+    // installation's folder, that folder is named once.
+    std::filesystem::current_path(Documents());
+    EXPECT_EQ(NotFound(Shipped()), "Die Wortliste adjektive.txt wurde weder in " +
+                                       PathText(Documents()) + " noch in " + PathText(Shipped()) +
+                                       " gefunden.");
+    std::filesystem::current_path(Shipped());
+    EXPECT_EQ(NotFound(Shipped()), "Die Wortliste adjektive.txt wurde weder in " +
+                                       PathText(Documents()) + " noch in " + PathText(Shipped()) +
+                                       " gefunden.");
 }
 
 TEST_F(FindList, NowhereNamesTheFileAndBothFolders) {
@@ -480,7 +520,7 @@ TEST_F(FindList, RemovedStartFolderIsNamedAsSuch) {
                                    "nicht mehr gibt, noch in " +
                                        PathText(Shipped()) + " gefunden.");
     Write("rund\n", "installiert/adjektive.txt");
-    EXPECT_EQ(FindAdjectives(Shipped()), Shipped() / "adjektive.txt");
+    EXPECT_EQ(Find(Shipped()), Shipped() / "adjektive.txt");
 }
 #endif
 

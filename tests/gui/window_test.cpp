@@ -3,6 +3,7 @@
 // the About box and closing.
 #include "design_font.h"
 #include "gradung_product.h"
+#include "platform/system.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -77,10 +78,14 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { StartWithoutList(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 noch in %2 "
-                                       "gefunden.")
-                                .arg(QDir::toNativeSeparators(QDir(folder.path()).canonicalPath()),
-                                     QDir::toNativeSeparators(ShippedFolder())) +
+    // The folders looked in: the start folder, the user's Documents (Windows only), the shipped
+    // list's.
+    QStringList folders = {QDir::toNativeSeparators(QDir(folder.path()).canonicalPath())};
+    if (const std::filesystem::path documents = DocumentsFolder(); !documents.empty())
+        folders << QDir::toNativeSeparators(QString::fromStdU16String(documents.u16string()));
+    folders << QDir::toNativeSeparators(ShippedFolder());
+    EXPECT_EQ(box.text, QStringLiteral("Die Wortliste adjektive.txt wurde weder in %1 gefunden.")
+                                .arg(folders.join(QStringLiteral(" noch in "))) +
                             kErrorTail);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
@@ -174,14 +179,26 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     }
 }
 
-TEST_F(StartUp, AboutBoxLeavesAWaitingQuestionAsItWas) {
+TEST_F(StartUp, AboutBoxGivesTheLegalNoticesAndLeavesAWaitingQuestionAsItWas) {
     Start(kSmallList);
     Ask();
     TypeText(Edit("edComp"), QStringLiteral("höher"));
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Choose("mHelpAbout"); });
     EXPECT_EQ(box.title, QStringLiteral("Über \"Gradung\""));
-    EXPECT_EQ(box.text, QStringLiteral(GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME
-                                                            ".\n\nVersion " GRADUNG_VERSION));
+    const QString lead = QStringLiteral(
+        GRADUNG_WINDOW_TITLE ": " GRADUNG_DISPLAY_NAME ".\n\nVersion " GRADUNG_VERSION "\n\n");
+    EXPECT_TRUE(box.text.startsWith(lead)) << box.text.toStdString();
+    // Below it the notices a GPL program shows, in this order.
+    qsizetype from = lead.size();
+    for (const char* notice :
+         {GRADUNG_COPYRIGHT, "GNU General Public License", "Version 3", "jeder späteren Version",
+          "OHNE JEDE GEWÄHRLEISTUNG", "https://www.gnu.org/licenses/",
+          "Erstellt mit Qt " QT_VERSION_STR, GRADUNG_SOURCE_ARCHIVE, GRADUNG_DOWNLOAD_URL,
+          GRADUNG_QT_SOURCE_PACKAGE}) {
+        const qsizetype at = box.text.indexOf(QString::fromUtf8(notice), from);
+        EXPECT_NE(at, -1) << notice << " missing after the " << from << "th character";
+        from = at == -1 ? from : at;
+    }
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));

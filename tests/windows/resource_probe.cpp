@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks, from inside a Windows process, what Windows makes of the resources of the program file
 // named on the command line: the icon MAINICON at each of its sizes (GRADUNG_ICON_SIZES, from the
-// build) as a 32-bit image, and the manifest, from which Windows must take version 6 of the common
-// controls. Prints one line per check and exits with 0 only when all hold.
+// build) as a 32-bit image, the version block's language, and the manifest, from which Windows must
+// take version 6 of the common controls. Prints one line per check and exits with 0 only when all
+// hold.
 #define WIN32_LEAN_AND_MEAN
 #include <cstdio>
 #include <string>
@@ -110,6 +111,12 @@ int wmain(int argc, wchar_t* argv[]) {
         Check(IconHasSize(program, size), what);
     }
 
+    // Explorer reads the block whose language its Translation names (German) and falls back to
+    // another language's otherwise.
+    Check(FindResourceExW(program, MAKEINTRESOURCEW(16), MAKEINTRESOURCEW(1),
+                          MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)) != nullptr,
+          "the version block is filed under German, the language it names");
+
     const std::string_view manifest = Manifest(program);
     Check(manifest.find("Microsoft.Windows.Common-Controls") != manifest.npos,
           "the manifest asks for the common controls");
@@ -118,6 +125,9 @@ int wmain(int argc, wchar_t* argv[]) {
     Check(manifest.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>") !=
               manifest.npos,
           "the manifest names Windows 10 and 11 as supported");
+    Check(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                        "WindowsSettings\">true</longPathAware>") != manifest.npos,
+          "the manifest declares the program aware of long paths");
     // Qt declares DPI awareness itself and warns when the manifest does too.
     Check(manifest.find("dpiAware") == manifest.npos, "the manifest leaves DPI awareness to Qt");
     const std::wstring controls = CommonControlsAssembly(programPath);

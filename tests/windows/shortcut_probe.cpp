@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints what a Windows shortcut (.lnk) starts and where: its target on the first line, its
-// working folder on the second, as Windows' shell reads them. For the installer's Start-menu entry.
-#define WIN32_LEAN_AND_MEAN
-#include <cstdio>
+// Prints what a Windows shortcut (.lnk) starts, where and how it describes itself: its target on
+// the first line, its working folder on the second, its description (the tip the Start menu shows)
+// on the third, as Windows' shell reads them, in UTF-8. For the installer's Start-menu entry.
+#include "utf8_lines.h"
+
 #include <objbase.h>
 #include <shlobj.h>
-#include <windows.h>
+
+// The longest description a shortcut keeps (INFOTIPSIZE).
+constexpr int kDescriptionSize = 1024;
 
 int wmain(int argc, wchar_t* argv[]) {
     if (argc != 2) {
@@ -20,13 +23,17 @@ int wmain(int argc, wchar_t* argv[]) {
     IPersistFile* file = nullptr;
     wchar_t target[MAX_PATH] = {};
     wchar_t folder[MAX_PATH] = {};
+    wchar_t description[kDescriptionSize] = {};
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link))) &&
         SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
         SUCCEEDED(file->Load(argv[1], STGM_READ)) &&
         SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
-        SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH))) {
-        std::printf("%ls\n%ls\n", target, folder);
+        SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH)) &&
+        SUCCEEDED(link->GetDescription(description, kDescriptionSize))) {
+        for (const wchar_t* line : {target, folder, description}) {
+            PrintLine(line);
+        }
         status = 0;
     } else {
         std::fprintf(stderr, "cannot read the shortcut %ls\n", argv[1]);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the version block of the Windows file named on the command line as Windows reads it (what
 // Explorer shows under "Details"): the fixed product version, then NAME=VALUE for each text of the
-// block's first language. For the installer, whose block the installer's script writes.
-#define WIN32_LEAN_AND_MEAN
-#include <cstdio>
+// block's first language, in UTF-8. For the installer, whose block the installer's script writes,
+// and for the installed program.
+#include "utf8_lines.h"
+
 #include <cwchar>
+#include <string>
 #include <vector>
-#include <windows.h>
 
 int wmain(int argc, wchar_t* argv[]) {
     if (argc != 2) {
@@ -46,7 +47,7 @@ int wmain(int argc, wchar_t* argv[]) {
         wchar_t* value = nullptr;
         if (VerQueryValueW(block.data(), path, reinterpret_cast<void**>(&value), &length) &&
             length > 0) {
-            std::printf("%ls=%ls\n", name, value);
+            PrintLine((std::wstring(name) + L"=" + value).c_str());
         }
     }
     return 0;
