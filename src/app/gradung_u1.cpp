@@ -87,7 +87,7 @@ void TfGradung::FormCreate(QObject* /*Sender*/) {
 
     TAdjectives list;
     const std::filesystem::path file = FindAdjectives(shippedListFolder);
-    const TListReport report = ReadReportedAdjectives(list, file);
+    const TListReport report = WhileBusy([&] { return ReadReportedAdjectives(list, file); });
     UseList(std::move(list), file, report, false);
 }
 
@@ -120,13 +120,12 @@ void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
         return;
     TAdjectives list;
     TListReport report;
-    if (const std::string failure = ReadChosenList(list, report, *file); !failure.empty()) {
+    const std::string failure = WhileBusy([&] { return ReadChosenList(list, report, *file); });
+    if (!failure.empty()) {
         MessageDlg(GRADUNG_DISPLAY_NAME, failure, QMessageBox::Warning);
         return;
     }
     UseList(std::move(list), *file, report, true);
-    // Where the answer fields had it, the keyboard would land in a test not yet asked.
-    btQuestion->setFocus();
 }
 
 // A test of the questions answered wrongly in the test on the window, each once, in random order,
@@ -154,6 +153,9 @@ void TfGradung::StartTest() {
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
+    // Return asks, rather than moving on to the next answer field of a test not yet asked.
+    btQuestion->setFocus();
+    questionClicks->Stop();
     mFileRepeat->setEnabled(false);
 }
 
@@ -282,6 +284,8 @@ void TfGradung::EvaluateAnswer() {
     sgEval->SetColumn(1, ToQt(session.ScoreTexts()));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
+    // A second click or Return would ask the next question before the verdict could be read.
+    questionClicks->Start(true);
     if (session.Finished())
         EndTest("Alle Fragen sind beantwortet. Ende des Tests.");
     else

@@ -14,6 +14,10 @@ std::string NoQuestionText(NoQuestion reason, const std::string& listName, std::
         return "Es ist keine Wortliste geladen. " + openListHint;
     case NoQuestion::NoAskableWord:
         return ContentsText(listName, entries, 0) + " " + openListHint;
+    case NoQuestion::NoComparableWord:
+        return "Die Wortliste " + listName +
+               " enthält kein steigerbares Adjektiv, und „Einstellungen › Nur steigerbare "
+               "Adjektive“ ist eingeschaltet. Ende des Tests.";
     case NoQuestion::NoneLeft:
         break;
     }
@@ -71,7 +75,19 @@ std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, boo
         if (!hasList_) {
             return NoQuestion::NoList;
         }
-        return AskableEntries(list_) == 0 ? NoQuestion::NoAskableWord : NoQuestion::NoneLeft;
+        if (AskableEntries(list_) == 0) {
+            return NoQuestion::NoAskableWord;
+        }
+        // Not one word of the list, asked or not, would be left with the check mark off: the
+        // mark, not the test, is why there is nothing to ask.
+        const std::vector<bool> noneAsked(list_.size(), false);
+        const bool anyComparable =
+            AnyQuestionLeft(list_, noneAsked, running_.onlyComparable, true, allCases);
+        if (onlyComparable && !anyComparable &&
+            AnyQuestionLeft(list_, noneAsked, false, false, allCases)) {
+            return NoQuestion::NoComparableWord;
+        }
+        return NoQuestion::NoneLeft;
     }
 
     TQuestion question = fromQueue ? queue_[questionNumber_] : TQuestion{};

@@ -46,8 +46,9 @@ struct TTestSettings {
 };
 
 // Why no question can be asked: no list has been loaded, the list holds no word that can be
-// asked, or none of its words that the settings let in is left in this test.
-enum class NoQuestion { NoList, NoAskableWord, NoneLeft };
+// asked, it holds none that can be compared while only those are to be asked, or none of its
+// words that the settings let in is left in this test.
+enum class NoQuestion { NoList, NoAskableWord, NoComparableWord, NoneLeft };
 
 // reason in a sentence for the learner, with what to do about it where anything can be done: the
 // list's name and number of entries say which list holds no word to ask.

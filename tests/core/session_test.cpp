@@ -146,7 +146,8 @@ TEST(TestSession, ARepeatAsksEachMistakeOnceInItsCaseGenderAndNumber) {
         TTestSession session;
         session.UseList(kTen);
         session.Pending().superlativeWithArticle = !allCases;
-        session.Pending().caseArticle = allCases ? std::optional(CaseArticle::Definite) : std::nullopt;
+        session.Pending().caseArticle =
+            allCases ? std::optional(CaseArticle::Definite) : std::nullopt;
         session.Start();
 
         // gut as a dative feminine singular, hoch as a genitive plural; the case only in every
@@ -278,10 +279,16 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      false,
                      NoQuestion::NoneLeft},
-        NoneLeftCase{"OnlyNotComparableLeftUnderTheMark",
+        NoneLeftCase{"NoComparableWordUnderTheMark",
                      true,
                      {{"tot", "NN"}, {"optimal", "nR"}},
                      0,
+                     true,
+                     NoQuestion::NoComparableWord},
+        NoneLeftCase{"OnlyNotComparableLeftUnderTheMark",
+                     true,
+                     {{"schnell", "RR"}, {"tot", "NN"}},
+                     1,
                      true,
                      NoQuestion::NoneLeft}),
     [](const testing::TestParamInfo<NoneLeftCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +179,8 @@ TEST_P(UnusableList, IsToldAndTheListInUseStays) {
                             QString::fromUtf8(GetParam().told));
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_FALSE(box.busyCursor) << "the read's busy cursor over the box";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     EXPECT_EQ(Edit("edPos")->text(), QStringLiteral("gut"));
     Answer(QString(), QStringLiteral("am besten"));

@@ -246,10 +246,63 @@ TEST_F(DoubleClick, OnFrageAsksWithoutAnswering) {
     EXPECT_EQ(Cell(0), QStringLiteral("   1"));
 }
 
+// A new test, or a repeat, begins where Return asks its first question, wherever the keyboard was
+// in the test before.
+TEST_F(WholeTest, NeuAndRepeatPutTheKeyboardOnFrage) {
+    Start(kTenLines);
+    const auto returnAsks = [this](const char* item) {
+        EXPECT_EQ(window->focusWidget(), Button()) << item;
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Button()->text(), QStringLiteral("Antwort")) << item;
+        EXPECT_TRUE(Get<QLabel>("laQuestion")->text().startsWith(QStringLiteral("Frage 1/")))
+            << item;
+    };
+    Ask();
+    TypeText(Edit("edComp"), QStringLiteral("falsch"));
+    Choose("mFileNew");
+    returnAsks("mFileNew");
+
+    Answer(QStringLiteral("falsch"), QStringLiteral("falsch"));
+    Edit("edComp")->setFocus();
+    Choose("mFileRepeat");
+    returnAsks("mFileRepeat");
+}
+
+// The second click of a double click on "Antwort", or a second Return, would ask the next question
+// and wipe the verdict before it could be read; once the interval is over, either asks.
+TEST_F(DoubleClick, OnAntwortJudgesWithoutAskingTheNext) {
+    Start(kTenLines);
+    const auto judge = [this] {
+        Ask();
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        Button()->click();
+        EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
+    };
+    judge();
+    QTest::mousePress(Button(), Qt::LeftButton);
+    QTest::mouseDClick(Button(), Qt::LeftButton);
+    QTest::mouseRelease(Button(), Qt::LeftButton);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage")) << "the double click asked";
+    EXPECT_FALSE(Edit("edEval")->text().isEmpty()) << "the verdict was wiped";
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    judge();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+        QTest::keyClick(Button(), key);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Frage")) << "a second key stroke asked";
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::keyClick(Button(), Qt::Key_Return);
+    EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
+    EXPECT_EQ(Cell(0), QStringLiteral("   2"));
+}
+
 // Space and Return are no double click: on the button they answer at once.
 TEST_F(DoubleClick, KeysOnTheButtonAnswerAtOnce) {
     Start(kTenLines);
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        // After the interval that guards the verdict of the answer before.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QTest::mouseClick(Button(), Qt::LeftButton);
         Button()->setFocus();
         QTest::keyClick(Button(), key);
@@ -475,6 +528,8 @@ struct Exhausted {
     int answeredBefore;
     bool onlyComparable;
     const char* noWord = nullptr; // the sentence that says the list holds none, else kNoneLeft
+    const char* ended = nullptr;  // the box's sentence where the list has words but the mark
+                                  // keeps them all out
 };
 void PrintTo(const Exhausted& c, std::ostream* os) {
     *os << c.name;
@@ -499,7 +554,9 @@ TEST_P(NoQuestionLeft, EndsTheTestWithABox) {
     BoxSeen box = CloseBox(QMessageBox::Ok, [this] { Ask(); });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, QStringLiteral(GRADUNG_DISPLAY_NAME));
-    EXPECT_EQ(box.text, e.noWord ? QString::fromUtf8(e.noWord) + kOpenListHint : kNoneLeft);
+    EXPECT_EQ(box.text, e.noWord  ? QString::fromUtf8(e.noWord) + kOpenListHint
+                        : e.ended ? QString::fromUtf8(e.ended)
+                                  : kNoneLeft);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Button()->text(), QStringLiteral("Frage"));
@@ -525,8 +582,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "Die Wortliste adjektive.txt enthält kein Wort, das abgefragt werden kann."},
         Exhausted{"EveryEntryAsked", {ListLine("gut", "II"), ListLine("alt", "UU")}, 2, false},
+        Exhausted{"NoComparableWord",
+                  {ListLine("tot", "NN"), ListLine("optimal", "nR")},
+                  0,
+                  true,
+                  nullptr,
+                  "Die Wortliste adjektive.txt enthält kein steigerbares Adjektiv, und "
+                  "„Einstellungen › Nur steigerbare Adjektive“ ist eingeschaltet. Ende des Tests."},
         Exhausted{
-            "OnlyNotComparableLeft", {ListLine("tot", "NN"), ListLine("optimal", "nR")}, 0, true}),
+            "OnlyNotComparableLeft", {ListLine("schnell", "RR"), ListLine("tot", "NN")}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@ BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>&
                 seen.buttons |= box->standardButton(button);
             seen.defaultButton = box->standardButton(box->defaultButton());
             seen.escapeButton = box->standardButton(box->escapeButton());
+            seen.busyCursor = QGuiApplication::overrideCursor() != nullptr;
             if (QAbstractButton* button = box->button(press))
                 button->click();
         },

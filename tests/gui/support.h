@@ -39,6 +39,7 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    bool busyCursor = false; // the busy cursor was still up while the box showed
 };
 
 // Runs action; the message box it opens is recorded and closed with the button press.
