@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -120,6 +121,18 @@ QMessageBox::StandardButton MessageDlg(const std::string& caption, const std::st
     QMessageBox box(type, QString::fromStdString(caption), QString::fromStdString(message), buttons,
                     QApplication::activeWindow());
     return RunBox(box);
+}
+
+bool ConfirmDlg(const std::string& caption, const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    // German whatever the system's language; no translation of Qt's texts is loaded.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return RunBox(box) == QMessageBox::Yes;
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -41,6 +41,9 @@ struct BoxSeen {
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
 };
 
+// What box shows.
+BoxSeen Seen(const QMessageBox& box);
+
 // Runs action; the message box it opens is recorded and closed with the button press.
 BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action);
 
