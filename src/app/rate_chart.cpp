@@ -186,9 +186,11 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     const double dotRadius = std::max(3.0, metrics.height() / 5.0);
     // The days' points, smaller where a long span packs them close, so that the line stays
     // visible among them.
-    const double spacing = days_.size() < 2
-                               ? plot.width()
-                               : PointOf(days_[1].date, 0).x() - PointOf(days_[0].date, 0).x();
+    double spacing = plot.width();
+    for (std::size_t i = 1; i < days_.size(); ++i) {
+        spacing =
+            std::min(spacing, PointOf(days_[i].date, 0).x() - PointOf(days_[i - 1].date, 0).x());
+    }
     const double dayRadius = std::clamp(spacing * 0.4, 1.5, dotRadius);
     const double lineWidth = std::max(2.0, metrics.height() / 8.0);
 
@@ -241,7 +243,7 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(text);
         for (const TDay& day : days_) {
             const QPointF point = PointOf(day.date, day.rate);
-            // Above the point, or below it where the point is the day's best and the line's.
+            // On the side of the point away from the line, and below a point at the top.
             const bool below =
                 point.y() - dotRadius - metrics.height() < plot.top() || day.rate < day.average;
             const double top =
@@ -277,21 +279,22 @@ void TRateChart::DescribeForScreenReader() {
         setAccessibleDescription(QStringLiteral("Noch keine Antworten."));
         return;
     }
-    QString description =
-        days_.size() == 1
-            ? QStringLiteral("Erfolg an einem Tag, dem %1.").arg(ShownDate(days_.front().date))
-            : QStringLiteral("Erfolg an %1 Tagen vom %2 bis %3.")
-                  .arg(days_.size())
-                  .arg(ShownDate(days_.front().date), ShownDate(days_.back().date));
-    description += days_.size() == 1 ? QString() : QStringLiteral(" Die letzten Tage:");
+    const auto figures = [](const TDay& day) {
+        return QStringLiteral("%1: %2 richtig, %3 %4")
+            .arg(ShownDate(day.date), Percent(day.rate), kAverageLegend, Percent(day.average));
+    };
+    if (days_.size() == 1) {
+        setAccessibleDescription(QStringLiteral("Erfolg am ") + figures(days_.front()) + u'.');
+        return;
+    }
     QStringList recent;
     const std::size_t described = std::min(days_.size(), kDaysDescribed);
-    for (auto day = days_.rbegin(); day != days_.rbegin() + described; ++day) {
-        recent << QStringLiteral("%1: %2 richtig, %3 %4")
-                      .arg(ShownDate(day->date), Percent(day->rate), kAverageLegend,
-                           Percent(day->average));
-    }
-    setAccessibleDescription(description + u' ' + recent.join(QStringLiteral("; ")) + u'.');
+    for (auto day = days_.rbegin(); day != days_.rbegin() + described; ++day)
+        recent << figures(*day);
+    setAccessibleDescription(QStringLiteral("Erfolg an %1 Tagen vom %2 bis %3. Die letzten Tage: ")
+                                 .arg(days_.size())
+                                 .arg(ShownDate(days_.front().date), ShownDate(days_.back().date)) +
+                             recent.join(QStringLiteral("; ")) + u'.');
 }
 
 } // namespace gradung

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -300,6 +301,25 @@ TEST_F(DarkTheme, FixedGroundsKeepTheirTextReadable) {
     Choose("mFileNew");
     EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Text), QColor(230, 230, 230));
     EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Base), QColor(30, 30, 30));
+}
+
+// The chart of the Lernstand box draws on the theme's ground, its points and line in colours that
+// stand out from it (3 : 1, as the guidelines ask of graphics), in the dark theme and the light.
+TEST_F(DarkTheme, ChartStandsOutFromEitherGround) {
+    for (const QPalette& palette : {QApplication::palette(), previous}) {
+        QApplication::setPalette(palette);
+        TRateChart chart;
+        chart.resize(300, 200);
+        QImage image(chart.size(), QImage::Format_RGB32);
+        chart.render(&image);
+        const QColor ground = palette.color(QPalette::Base);
+        const QRectF plot = chart.PlotArea();
+        EXPECT_EQ(image.pixelColor(
+                      QPointF(plot.center().x(), plot.top() + plot.height() * 0.4).toPoint()),
+                  ground);
+        EXPECT_GE(Contrast(chart.RateColor(), ground), 3.0) << ground.name().toStdString();
+        EXPECT_GE(Contrast(chart.AverageColor(), ground), 3.0) << ground.name().toStdString();
+    }
 }
 
 } // namespace
