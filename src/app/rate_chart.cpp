@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
@@ -96,19 +95,29 @@ QRectF TRateChart::PlotArea() const {
                   std::max(height() - top - bottom, 1));
 }
 
-double TRateChart::DaysInset() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("30.12.")) / 2.0;
+TRateChart::TAxes TRateChart::Axes() const {
+    TAxes axes;
+    axes.plot = PlotArea();
+    axes.first = days_.empty() ? QDate() : days_.front().date;
+    const qint64 span = days_.empty() ? 0 : axes.first.daysTo(days_.back().date);
+    if (span == 0) {
+        axes.firstX = axes.plot.center().x();
+        return axes;
+    }
+    // Half a date's width in from either edge.
+    const double inset = fontMetrics().horizontalAdvance(QStringLiteral("30.12.")) / 2.0;
+    axes.firstX = axes.plot.left() + inset;
+    axes.pixelsPerDay = std::max(axes.plot.width() - 2 * inset, 1.0) / static_cast<double>(span);
+    return axes;
+}
+
+QPointF TRateChart::TAxes::PointOf(const QDate& day, double percent) const {
+    return {firstX + static_cast<double>(first.daysTo(day)) * pixelsPerDay,
+            plot.bottom() - percent / 100.0 * plot.height()};
 }
 
 QPointF TRateChart::PointOf(const QDate& day, double percent) const {
-    const QRectF plot = PlotArea();
-    const double y = plot.bottom() - percent / 100.0 * plot.height();
-    const qint64 span = days_.empty() ? 0 : days_.front().date.daysTo(days_.back().date);
-    if (span == 0)
-        return {plot.center().x(), y};
-    const double left = plot.left() + DaysInset();
-    const double width = std::max(plot.width() - 2 * DaysInset(), 1.0);
-    return {left + static_cast<double>(days_.front().date.daysTo(day)) / span * width, y};
+    return Axes().PointOf(day, percent);
 }
 
 std::vector<TRateChart::TDateLabel> TRateChart::DateLabels() const {
@@ -118,14 +127,15 @@ std::vector<TRateChart::TDateLabel> TRateChart::DateLabels() const {
     const QDate last = days_.back().date;
     const QFontMetrics metrics = fontMetrics();
     const int gap = metrics.averageCharWidth() * 2;
-    const int top = static_cast<int>(PlotArea().bottom()) + metrics.height() / 4;
+    const TAxes axes = Axes();
+    const int top = static_cast<int>(axes.plot.bottom()) + metrics.height() / 4;
 
     // The ticks placed centred below their days, moved within the chart at its sides.
     const auto place = [&](const std::vector<TTick>& ticks) {
         std::vector<TDateLabel> labels;
         for (const TTick& tick : ticks) {
             const int textWidth = metrics.horizontalAdvance(tick.text);
-            const int centre = static_cast<int>(PointOf(tick.date, 0).x());
+            const int centre = static_cast<int>(axes.PointOf(tick.date, 0).x());
             const int left =
                 std::clamp(centre - textWidth / 2, 0, std::max(width() - textWidth, 0));
             labels.push_back({QRect(left, top, textWidth, metrics.height()), tick.text});
@@ -180,7 +190,8 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = fontMetrics();
-    const QRectF plot = PlotArea();
+    const TAxes axes = Axes();
+    const QRectF plot = axes.plot;
     const QColor text = palette().color(QPalette::Text);
     const int padding = metrics.height() / 2;
     const double dotRadius = std::max(3.0, metrics.height() / 5.0);
@@ -188,8 +199,8 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     // visible among them.
     double spacing = plot.width();
     for (std::size_t i = 1; i < days_.size(); ++i) {
-        spacing =
-            std::min(spacing, PointOf(days_[i].date, 0).x() - PointOf(days_[i - 1].date, 0).x());
+        spacing = std::min(spacing, axes.PointOf(days_[i].date, 0).x() -
+                                        axes.PointOf(days_[i - 1].date, 0).x());
     }
     const double dayRadius = std::clamp(spacing * 0.4, 1.5, dotRadius);
     const double lineWidth = std::max(2.0, metrics.height() / 8.0);
@@ -237,12 +248,12 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(RateColor());
     for (const TDay& day : days_)
-        painter.drawEllipse(PointOf(day.date, day.rate), dayRadius, dayRadius);
+        painter.drawEllipse(axes.PointOf(day.date, day.rate), dayRadius, dayRadius);
     // Where the days lie far enough apart, each point carries its rate: a week reads at a glance.
     if (spacing >= metrics.horizontalAdvance(Percent(100)) + padding) {
         painter.setPen(text);
         for (const TDay& day : days_) {
-            const QPointF point = PointOf(day.date, day.rate);
+            const QPointF point = axes.PointOf(day.date, day.rate);
             // On the side of the point away from the line, and below a point at the top.
             const bool below =
                 point.y() - dotRadius - metrics.height() < plot.top() || day.rate < day.average;
@@ -256,14 +267,15 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QPen(AverageColor(), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (days_.size() == 1) {
         // A single day has no line: its average is a stroke through its point.
-        const QPointF point = PointOf(days_.front().date, days_.front().average);
+        const QPointF point = axes.PointOf(days_.front().date, days_.front().average);
         painter.drawLine(point - QPointF(strokeLength / 2, 0),
                          point + QPointF(strokeLength / 2, 0));
     } else if (!days_.empty()) {
-        QPainterPath line(PointOf(days_.front().date, days_.front().average));
-        for (const TDay& day : days_)
-            line.lineTo(PointOf(day.date, day.average));
-        painter.drawPath(line);
+        // Segment by segment: Qt strokes one long path of many points several times slower.
+        for (std::size_t i = 1; i < days_.size(); ++i) {
+            painter.drawLine(axes.PointOf(days_[i - 1].date, days_[i - 1].average),
+                             axes.PointOf(days_[i].date, days_[i].average));
+        }
     }
 
     if (hasFocus()) {

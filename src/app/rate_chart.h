@@ -61,8 +61,19 @@ private:
         double average;
     };
 
+    // Where the days and rates go: the plot area, the first day's place and a day's width (none
+    // for a single day).
+    struct TAxes {
+        QRectF plot;
+        QDate first;
+        double firstX = 0;
+        double pixelsPerDay = 0;
+
+        QPointF PointOf(const QDate& day, double percent) const;
+    };
+
     int LegendHeight() const;
-    double DaysInset() const;
+    TAxes Axes() const;
     void DescribeForScreenReader();
 
     std::vector<TDay> days_;
