@@ -41,7 +41,7 @@ QString Counted(int32_t count, const char* one, const char* many) {
 }
 
 QString ShownDay(const std::string& isoDay) {
-    const QDate day = QDate::fromString(QString::fromStdString(isoDay), Qt::ISODate);
+    const QDate day = DayOf(isoDay);
     return day.isValid() ? ShownDate(day) : QString::fromStdString(isoDay);
 }
 
@@ -89,9 +89,9 @@ TProgressBox::TProgressBox(QWidget* parent, const TProgressFigures& figures,
                            std::function<bool()> deleteProgress)
     : QDialog(parent), deleteProgress_(std::move(deleteProgress)) {
     setWindowTitle(kTitle);
+
     // The controls are made in the order Tab goes through them: the pages, their contents, the
     // buttons.
-
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("progressTotals"));
 
@@ -168,7 +168,7 @@ void TProgressBox::Show(const TProgressFigures& figures) {
     groups_->setRowCount(0);
     for (const TGroupFigure& group : figures.groups) {
         AddRow(groups_, {QString::fromStdString(group.group), Number(group.answers),
-                         Number(group.right), QStringLiteral("%1 %").arg(group.rate)});
+                         Number(group.right), ShownPercent(group.rate)});
     }
     words_->setRowCount(0);
     for (const TWordFigure& word : figures.words) {
@@ -183,10 +183,11 @@ void TProgressBox::Show(const TProgressFigures& figures) {
 
 void TProgressBox::AskAndDelete() {
     const QString question =
-        QStringLiteral("Den Lernstand löschen? %1 aus %2 gehen verloren; das lässt sich nicht "
+        QStringLiteral("Den Lernstand löschen? %1 aus %2 %3 verloren; das lässt sich nicht "
                        "rückgängig machen.")
             .arg(Counted(shown_.answers, "Antwort", "Antworten"),
-                 Counted(shown_.tests, "Test", "Tests"));
+                 Counted(shown_.tests, "Test", "Tests"),
+                 QString::fromLatin1(shown_.answers == 1 ? "geht" : "gehen"));
     if (!ConfirmDlg("Lernstand löschen", question.toStdString()))
         return;
     std::optional<bool> deleted;

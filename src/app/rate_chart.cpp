@@ -21,11 +21,6 @@ const QString kRateLegend = QStringLiteral("Erfolg des Tages");
 // The days a screen reader is told of, newest first.
 constexpr std::size_t kDaysDescribed = 7;
 
-QString Percent(double percent) {
-    // The score rounds the same way.
-    return QStringLiteral("%1 %").arg(RoundHalfEven(percent));
-}
-
 bool IsDark(const QColor& ground) {
     return ground.lightnessF() < 0.5;
 }
@@ -58,6 +53,14 @@ std::vector<TTick> MonthTicks(const QDate& first, const QDate& last, int step) {
 
 } // namespace
 
+QDate DayOf(const std::string& isoDay) {
+    return QDate::fromString(QString::fromStdString(isoDay), Qt::ISODate);
+}
+
+QString ShownPercent(double percent) {
+    return QStringLiteral("%1 %").arg(RoundHalfEven(percent));
+}
+
 QString ShownDate(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -72,7 +75,7 @@ TRateChart::TRateChart(QWidget* parent) : QWidget(parent) {
 void TRateChart::SetDays(const std::vector<TDayFigure>& days) {
     days_.clear();
     for (const TDayFigure& figure : days) {
-        const QDate date = QDate::fromString(QString::fromStdString(figure.day), Qt::ISODate);
+        const QDate date = DayOf(figure.day);
         if (date.isValid())
             days_.push_back({date, figure.rate, figure.movingAverage});
     }
@@ -87,7 +90,7 @@ int TRateChart::LegendHeight() const {
 QRectF TRateChart::PlotArea() const {
     const QFontMetrics metrics = fontMetrics();
     const int padding = metrics.height() / 2;
-    const int left = metrics.horizontalAdvance(Percent(100)) + padding;
+    const int left = metrics.horizontalAdvance(ShownPercent(100)) + padding;
     const int right = padding;
     const int top = LegendHeight() + padding;
     const int bottom = metrics.height() + padding;
@@ -216,7 +219,7 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(text);
         painter.drawText(
             QRectF(0, y - metrics.height() / 2.0, plot.left() - padding / 2.0, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, Percent(percent));
+            Qt::AlignRight | Qt::AlignVCenter, ShownPercent(percent));
     }
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
     for (const TDateLabel& label : DateLabels()) {
@@ -250,7 +253,7 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     for (const TDay& day : days_)
         painter.drawEllipse(axes.PointOf(day.date, day.rate), dayRadius, dayRadius);
     // Where the days lie far enough apart, each point carries its rate: a week reads at a glance.
-    if (spacing >= metrics.horizontalAdvance(Percent(100)) + padding) {
+    if (spacing >= metrics.horizontalAdvance(ShownPercent(100)) + padding) {
         painter.setPen(text);
         for (const TDay& day : days_) {
             const QPointF point = axes.PointOf(day.date, day.rate);
@@ -260,7 +263,7 @@ void TRateChart::paintEvent(QPaintEvent* /*event*/) {
             const double top =
                 below ? point.y() + dotRadius : point.y() - dotRadius - metrics.height();
             painter.drawText(QRectF(point.x() - spacing / 2, top, spacing, metrics.height()),
-                             Qt::AlignCenter, Percent(day.rate));
+                             Qt::AlignCenter, ShownPercent(day.rate));
         }
     }
     painter.setBrush(Qt::NoBrush);
@@ -293,7 +296,8 @@ void TRateChart::DescribeForScreenReader() {
     }
     const auto figures = [](const TDay& day) {
         return QStringLiteral("%1: %2 richtig, %3 %4")
-            .arg(ShownDate(day.date), Percent(day.rate), kAverageLegend, Percent(day.average));
+            .arg(ShownDate(day.date), ShownPercent(day.rate), kAverageLegend,
+                 ShownPercent(day.average));
     };
     if (days_.size() == 1) {
         setAccessibleDescription(QStringLiteral("Erfolg am ") + figures(days_.front()) + u'.');

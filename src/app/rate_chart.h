@@ -12,12 +12,17 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 namespace gradung {
 
+// A day of the figures ("2027-01-04") as a date, invalid where it is none.
+QDate DayOf(const std::string& isoDay);
 // A day as the box shows it: "04.01.2027".
 QString ShownDate(const QDate& day);
+// A rate as the box shows it, rounded as the score rounds: "67 %".
+QString ShownPercent(double percent);
 
 class TRateChart : public QWidget {
     Q_OBJECT
