@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -257,11 +258,12 @@ TEST(ProgressBox, WithoutAnswersSaysSoInsteadOfAnEmptyChart) {
 std::vector<BoxSeen> CloseBoxes(std::vector<QMessageBox::StandardButton> presses,
                                 const std::function<void()>& action) {
     std::vector<BoxSeen> seen;
-    QMessageBox* last = nullptr;
+    // Guarded: the next box may be made where the last one was.
+    QPointer<QMessageBox> last;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box == last || seen.size() == presses.size())
+        if (box == nullptr || box == last.data() || seen.size() == presses.size())
             return;
         last = box;
         seen.push_back(Seen(*box));
