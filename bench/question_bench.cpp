@@ -6,10 +6,10 @@
 #include "bench_support.h"
 #include "gradung_u1.h"
 #include "list_lines.h"
+#include "offscreen_main.h"
 #include "when_modal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -220,12 +220,5 @@ BENCHMARK(BM_QuestionNothingFits)
 } // namespace gradung::bench
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return gradung::bench::RunWidgetBenchmarks(argc, argv);
 }

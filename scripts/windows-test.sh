@@ -63,12 +63,13 @@ done
 # The real program, watched from outside.
 
 # box_open WINDOW TITLE FAILURE KEY...: the keys, typed into WINDOW, open a box whose title matches
-# the pattern TITLE, or the script fails with FAILURE; box is the box's window.
+# the pattern TITLE, or the script fails with FAILURE; box is the box's window. Windows' file box
+# has taken more than 30 s (up to 90) to appear while other builds kept the machine busy.
 box_open() {
     local window=$1 title=$2 failure=$3
     shift 3
     window_keys "$window" "$@"
-    box=$(window_find "$title" 30)
+    box=$(window_find "$title" 120)
     [ -n "$box" ] || fail "$failure"
 }
 

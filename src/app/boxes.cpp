@@ -3,6 +3,7 @@
 
 #include "gradung_product.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -152,6 +153,18 @@ std::string AboutText() {
 
 void ShowAboutBox() {
     MessageDlg("Über \"Gradung\"", AboutText(), QMessageBox::Information);
+}
+
+bool ConfirmDlg(const std::string& caption, const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    // With their underlined letters, whatever Qt's own translation calls them.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return RunBox(box) == QMessageBox::Yes;
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes the program shows: the standard error box for an error that escapes an event handler
-// (and the guard that runs handlers into it), the About box, and the modal message, input and file
-// boxes the handlers use.
+// (and the guard that runs handlers into it), the About box, and the modal message, question, input
+// and file boxes the handlers use.
 #pragma once
 
 #include <QMessageBox>
@@ -32,6 +32,10 @@ std::string AboutText();
 
 // The About box: AboutText() in a modal information box with OK.
 void ShowAboutBox();
+
+// A modal question box with the buttons Ja and Nein, for a step that cannot be undone: Nein is the
+// default and the answer to Escape. True after Ja.
+bool ConfirmDlg(const std::string& caption, const std::string& question);
 
 // A modal one-line input box: the edited text after OK, the prefilled text after Cancel or close.
 std::string InputBox(const std::string& caption, const std::string& prompt,

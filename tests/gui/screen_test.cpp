@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on screens of any size and scale, and the rules box on them; beside another instance,
-// and in a dark theme. The runs on a small and on a scaled screen are test entries of their own
-// (see CMakeLists.txt).
+// The window on screens of any size and scale, and the rules and Lernstand boxes on them; beside
+// another instance, and in a dark theme. The runs on a small and on a scaled screen are test
+// entries of their own (see CMakeLists.txt).
 #include "design_scale.h"
 #include "placement.h"
+#include "progress_box.h"
+#include "rate_chart.h"
 #include "rules/overview.h"
 #include "support.h"
 #include "when_modal.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -116,6 +119,14 @@ TEST_F(OnScreen, WindowLiesOnTheAvailableArea) {
     }
 }
 
+// A box's frame wholly on the available area of its screen.
+void ExpectOnScreen(const QWidget& box) {
+    const QRect area = box.screen()->availableGeometry();
+    const QRect frame = box.frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.width() << " × " << frame.height() << " at " << frame.x() << ", " << frame.y();
+}
+
 // Hilfe › Regeln, chosen with the keyboard in the middle of a question: the rules at a glance, all
 // of them on the screen or scrolling there, read by the keys and the screen reader; Return closes
 // the box and the question waits as it was.
@@ -129,10 +140,7 @@ TEST_F(OnScreen, RulesBoxFitsTheScreenAndScrollsByTheKeys) {
         [&](QWidget* box) {
             seen = true;
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Regeln der Gradung"));
-            const QRect area = box->screen()->availableGeometry();
-            const QRect frame = box->frameGeometry();
-            EXPECT_TRUE(area.contains(frame)) << frame.width() << " × " << frame.height() << " at "
-                                              << frame.x() << ", " << frame.y();
+            ExpectOnScreen(*box);
 
             auto* text = box->findChild<QTextBrowser*>(QStringLiteral("rulesText"));
             ASSERT_NE(text, nullptr);
@@ -160,6 +168,41 @@ TEST_F(OnScreen, RulesBoxFitsTheScreenAndScrollsByTheKeys) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Button()->text(), QStringLiteral("Antwort"));
     EXPECT_EQ(Edit("edComp")->text(), QStringLiteral("besser"));
+}
+
+// Datei › Lernstand over the window, with a week's figures: the box, its buttons and the chart's
+// dates on the screen; Escape closes it.
+TEST_F(OnScreen, ProgressBoxFitsTheScreen) {
+    Start(kOneWord);
+    TProgressFigures figures;
+    for (int day = 1; day <= 7; ++day)
+        figures.days.push_back({"2027-01-0" + std::to_string(day), 10, 7, 70, 70});
+    figures.groups = {{"Superlativ mit -est", 40, 18, 45}, {"Umlaut", 12, 9, 75}};
+    figures.words = {{"dunkel", 5, "2027-01-03"}};
+    figures.answers = 70;
+    figures.tests = 14;
+    figures.daysPractised = 7;
+
+    bool seen = false;
+    WhenModal(
+        [&](QWidget* box) {
+            seen = true;
+            ExpectOnScreen(*box);
+            const QRect area = box->screen()->availableGeometry();
+            auto* chart = box->findChild<TRateChart*>(QStringLiteral("rateChart"));
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->DateLabels().size(), 7u) << "a date under every day of the week";
+            for (const char* name : {"deleteProgress", "closeBox"}) {
+                const auto* button = box->findChild<QPushButton*>(QString::fromLatin1(name));
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    << name;
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        },
+        [&] { ShowProgressBox(window.get(), figures, [] { return true; }); });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(InstancePlace, ASecondInstanceTakesTheNextPlaceUntilTheFirstEnds) {
@@ -258,6 +301,25 @@ TEST_F(DarkTheme, FixedGroundsKeepTheirTextReadable) {
     Choose("mFileNew");
     EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Text), QColor(230, 230, 230));
     EXPECT_EQ(Edit("edComp")->palette().color(QPalette::Base), QColor(30, 30, 30));
+}
+
+// The chart of the Lernstand box draws on the theme's ground, its points and line in colours that
+// stand out from it (3 : 1, as the guidelines ask of graphics), in the dark theme and the light.
+TEST_F(DarkTheme, ChartStandsOutFromEitherGround) {
+    for (const QPalette& palette : {QApplication::palette(), previous}) {
+        QApplication::setPalette(palette);
+        TRateChart chart;
+        chart.resize(300, 200);
+        QImage image(chart.size(), QImage::Format_RGB32);
+        chart.render(&image);
+        const QColor ground = palette.color(QPalette::Base);
+        const QRectF plot = chart.PlotArea();
+        EXPECT_EQ(image.pixelColor(
+                      QPointF(plot.center().x(), plot.top() + plot.height() * 0.4).toPoint()),
+                  ground);
+        EXPECT_GE(Contrast(chart.RateColor(), ground), 3.0) << ground.name().toStdString();
+        EXPECT_GE(Contrast(chart.AverageColor(), ground), 3.0) << ground.name().toStdString();
+    }
 }
 
 } // namespace

@@ -20,6 +20,20 @@
 
 namespace gradung::test {
 
+BoxSeen Seen(const QMessageBox& box) {
+    BoxSeen seen;
+    seen.shown = true;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    for (QAbstractButton* button : box.buttons())
+        seen.buttons |= box.standardButton(button);
+    seen.defaultButton = box.standardButton(box.defaultButton());
+    seen.escapeButton = box.standardButton(box.escapeButton());
+    seen.busyCursor = QGuiApplication::overrideCursor() != nullptr;
+    return seen;
+}
+
 BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action) {
     BoxSeen seen;
     WhenModal(
@@ -29,15 +43,7 @@ BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>&
                 modal->close();
                 return;
             }
-            seen.shown = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                seen.buttons |= box->standardButton(button);
-            seen.defaultButton = box->standardButton(box->defaultButton());
-            seen.escapeButton = box->standardButton(box->escapeButton());
-            seen.busyCursor = QGuiApplication::overrideCursor() != nullptr;
+            seen = Seen(*box);
             if (QAbstractButton* button = box->button(press))
                 button->click();
         },

@@ -42,6 +42,9 @@ struct BoxSeen {
     bool busyCursor = false; // the busy cursor was still up while the box showed
 };
 
+// What box shows.
+BoxSeen Seen(const QMessageBox& box);
+
 // Runs action; the message box it opens is recorded and closed with the button press.
 BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>& action);
 
