@@ -82,7 +82,8 @@ void TEncodingGuess::Feed(const char* data, size_t size) {
             ++p;
             low_ = 0x80;
             high_ = 0xBF;
-            multiByte_ = --pending_ == 0;
+            // Once seen, it stays: the scan goes on past it while the UTF-16 probe is not full.
+            multiByte_ = --pending_ == 0 || multiByte_;
         }
     }
 }

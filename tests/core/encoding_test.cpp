@@ -60,11 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                   TEncoding::UTF8},
         GuessCase{"StrayByteThenCharacter", "\xE4\xC3\xA4", TEncoding::UTF8},
         GuessCase{"BrokenSequenceThenCharacter", "\xF0\x9F\xC3\xA4", TEncoding::UTF8},
+        // A short text is scanned to its end: a broken sequence after a character changes nothing.
+        GuessCase{"CharacterThenBrokenSequence", "\xE2\x80\x8F\n\xF0\x9F\x98\n", TEncoding::UTF8},
         GuessCase{"CutAtTheEnd", "gut\xC3", TEncoding::Windows1252},
         GuessCase{"Overlong", "\xC0\xA0gut", TEncoding::Windows1252},
         GuessCase{"Surrogate", "\xED\xA0\x80", TEncoding::Windows1252},
         GuessCase{"Utf16LittleEndian", "\xFF\xFEg\0u\0t\0"s, TEncoding::UTF16LE},
         GuessCase{"Utf16BigEndian", "\xFE\xFF\0g\0u\0t"s, TEncoding::UTF16BE},
+        // Without the mark, Latin text in UTF-16 has a NUL in every pair, or nearly every one.
+        GuessCase{"Utf16LittleEndianWithoutMark", "g\0\xFC\0t\0\r\0\n\0"s, TEncoding::UTF16LE},
+        GuessCase{"Utf16BigEndianWithoutMark", "\0g\0\xFC\0t"s, TEncoding::UTF16BE},
+        GuessCase{"Utf16WithAQuoteWithoutMark", "\x1E\x20g\0u\0t\0"s, TEncoding::UTF16LE},
+        GuessCase{"FewNulsAreNoUtf16", "g\0u\0t\x1E\x20\x1C\x20"s, TEncoding::UTF8},
         GuessCase{"MarkOnlyAtTheStart", "gut\xFF\xFE", TEncoding::Windows1252},
         GuessCase{"HalfAMark", "\xFF", TEncoding::Windows1252}),
     [](const auto& info) { return std::string(info.param.name); });
