@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -46,6 +47,24 @@ uint64_t PhysicalMemory() {
     return pages > 0 && pageSize > 0
                ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize)
                : 0;
+#endif
+}
+
+std::filesystem::path ProgressFolder() {
+#ifdef _WIN32
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    return appData != nullptr && *appData != L'\0' ? std::filesystem::path(appData) / "Gradung"
+                                                   : std::filesystem::path();
+#else
+    // The base directory specification ignores a relative $XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / "gradung";
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0'
+               ? std::filesystem::path(home) / ".local" / "share" / "gradung"
+               : std::filesystem::path();
 #endif
 }
 

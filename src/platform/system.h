@@ -14,4 +14,9 @@ std::filesystem::path ExecutablePath();
 // The computer's physical memory in bytes; 0 where the system cannot tell.
 uint64_t PhysicalMemory();
 
+// The folder that keeps the learner's progress: on Linux $XDG_DATA_HOME/gradung, by default
+// ~/.local/share/gradung; on Windows %APPDATA%\Gradung. Empty where the environment names no
+// such place (no home folder). The folder need not exist yet.
+std::filesystem::path ProgressFolder();
+
 } // namespace gradung
