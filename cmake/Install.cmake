@@ -109,10 +109,17 @@ elseif(TARGET gradung AND WIN32)
         DESTINATION .)
 
     # What the static Qt and the MinGW run time put into gradung.exe: scripts/windows-qt.sh writes
-    # the notices beside the Qt it builds. A Qt from elsewhere has none.
+    # the notices beside the Qt it builds (a Qt from elsewhere has none); SQLite's note, which
+    # scripts/windows-sqlite.sh writes beside its amalgamation, follows them.
     set(notices ${GRADUNG_WINDOWS_QT_PREFIX}/THIRD-PARTY-NOTICES.txt)
+    set(sqlite_notice ${GRADUNG_WINDOWS_SQLITE_PREFIX}/NOTICE.txt)
     if(EXISTS ${notices})
-        gradung_crlf(${notices} ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sqlite_notice})
+        file(READ ${notices} qt_text)
+        file(READ ${sqlite_notice} sqlite_text)
+        file(WRITE ${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt "${qt_text}\n${sqlite_text}")
+        gradung_crlf(${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt
+            ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt)
         install(FILES ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
     else()
         message(WARNING "No third-party notices beside the Qt for Windows ('${notices}'): the "

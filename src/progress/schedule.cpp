@@ -22,40 +22,35 @@ int32_t BoxInterval(int32_t box) {
     return box <= FirstBox ? 0 : 1 << (std::min(box, LastBox) - 2);
 }
 
-TSchedule ScheduleWeaknesses(const std::vector<TRecordedAnswer>& history,
+std::vector<TWeakWord> WeakWords(const std::vector<TRecordedAnswer>& history) {
+    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    std::vector<TWeakWord> words;
+    for (const TRecordedAnswer& answer : history) {
+        const auto key = std::make_pair(answer.entry.Positive, answer.entry.Code);
+        const auto found = index.find(key);
+        if (answer.right) {
+            // Right answers before the first wrong one leave the word out of the boxes.
+            if (found != index.end()) {
+                ++words[found->second].rightSince;
+                words[found->second].lastDay = answer.day;
+            }
+        } else if (found != index.end()) {
+            words[found->second] = TWeakWord{answer, 0, answer.day};
+        } else {
+            index.emplace(key, words.size());
+            words.push_back(TWeakWord{answer, 0, answer.day});
+        }
+    }
+    return words;
+}
+
+TSchedule ScheduleWeaknesses(const std::vector<TWeakWord>& words,
                              const std::vector<std::string>& groupsWeakestFirst,
                              const TAdjectives& list, const std::string& today) {
     std::set<std::pair<std::string, std::string>> inList;
     for (const TAdjective& entry : list) {
         inList.emplace(entry.Positive, entry.Code);
     }
-    std::map<std::pair<std::string, std::string>, TWordState> words;
-    for (const TRecordedAnswer& answer : history) {
-        const auto key = std::make_pair(answer.entry.Positive, answer.entry.Code);
-        if (!inList.contains(key)) {
-            continue;
-        }
-        auto found = words.find(key);
-        if (answer.right) {
-            // Right answers before the first wrong one leave the word out of the boxes.
-            if (found != words.end()) {
-                TWordState& state = found->second;
-                state.word.box = std::min(state.word.box + 1, LastBox);
-                state.dueNumber = DayNumber(answer.day) + BoxInterval(state.word.box);
-            }
-            continue;
-        }
-        TWordState& state = words[key];
-        state.word.entry = answer.entry;
-        state.word.group = answer.group;
-        state.word.box = FirstBox;
-        state.word.lastWrong = answer.day;
-        state.word.formsAsked = answer.formsAsked;
-        state.word.withArticle = answer.withArticle;
-        state.word.agreement = answer.agreement;
-        state.dueNumber = DayNumber(answer.day);
-    }
-
     const auto rank = [&](const std::string& group) {
         return std::find(groupsWeakestFirst.begin(), groupsWeakestFirst.end(), group) -
                groupsWeakestFirst.begin();
@@ -64,7 +59,20 @@ TSchedule ScheduleWeaknesses(const std::vector<TRecordedAnswer>& history,
     std::vector<TWordState> due;
     TSchedule schedule;
     std::optional<int64_t> next;
-    for (auto& [key, state] : words) {
+    for (const TWeakWord& weak : words) {
+        const TRecordedAnswer& missed = weak.lastWrong;
+        if (!inList.contains(std::make_pair(missed.entry.Positive, missed.entry.Code))) {
+            continue;
+        }
+        TWordState state;
+        state.word.entry = missed.entry;
+        state.word.group = missed.group;
+        state.word.box = std::min(FirstBox + weak.rightSince, LastBox);
+        state.word.lastWrong = missed.day;
+        state.word.formsAsked = missed.formsAsked;
+        state.word.withArticle = missed.withArticle;
+        state.word.agreement = missed.agreement;
+        state.dueNumber = DayNumber(weak.lastDay) + BoxInterval(state.word.box);
         if (state.dueNumber <= todayNumber) {
             state.word.due = DayText(state.dueNumber);
             state.word.reason =
@@ -74,10 +82,12 @@ TSchedule ScheduleWeaknesses(const std::vector<TRecordedAnswer>& history,
             next = state.dueNumber;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [&](const TWordState& a, const TWordState& b) {
-        const auto left = std::make_tuple(rank(a.word.group), a.word.box, a.dueNumber);
-        const auto right = std::make_tuple(rank(b.word.group), b.word.box, b.dueNumber);
-        return left < right;
+    std::sort(due.begin(), due.end(), [&](const TWordState& a, const TWordState& b) {
+        const auto order = [&rank](const TWordState& state) {
+            return std::make_tuple(rank(state.word.group), state.word.box, state.dueNumber,
+                                   state.word.entry.Positive);
+        };
+        return order(a) < order(b);
     });
     for (TWordState& state : due) {
         schedule.due.push_back(std::move(state.word));
@@ -102,10 +112,10 @@ std::string NothingDueText(const TSchedule& schedule, const std::string& today) 
 TSchedule ScheduleWeaknesses(TProgressStore& store, const TAdjectives& list,
                              const std::string& today) {
     std::vector<std::string> groups;
-    for (const TGroupFigure& group : store.Figures().groups) {
+    for (const TGroupFigure& group : store.GroupFigures()) {
         groups.push_back(group.group);
     }
-    return ScheduleWeaknesses(store.WeakWordsHistory(), groups, list, today);
+    return ScheduleWeaknesses(store.WeakWords(), groups, list, today);
 }
 
 } // namespace gradung

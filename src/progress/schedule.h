@@ -38,11 +38,16 @@ struct TSchedule {
     std::optional<std::string> nextDue; // where nothing is due: the day the next word is
 };
 
-// The words of list due on today, from history (the answers of the words ever answered wrongly,
-// oldest first; other answers are passed over) and groupsWeakestFirst (the rule groups in the
-// order to practise them; a group not named comes last). Only a word that list holds with the
-// same code is asked; within a group, the lower box and the longer due come first.
-TSchedule ScheduleWeaknesses(const std::vector<TRecordedAnswer>& history,
+// The weak words of history (answers oldest first), as the store keeps them: each word with a
+// wrong answer, with the answers after its last one.
+std::vector<TWeakWord> WeakWords(const std::vector<TRecordedAnswer>& history);
+
+// The words of list due on today, of words (the weak words) and groupsWeakestFirst (the rule
+// groups in the order to practise them; a group not named comes last). A word is in box 1 after
+// its last wrong answer and a box higher after each right one since, due the box's interval after
+// the last. Only a word that list holds with the same code is asked; within a group, the lower
+// box and the longer due come first.
+TSchedule ScheduleWeaknesses(const std::vector<TWeakWord>& words,
                              const std::vector<std::string>& groupsWeakestFirst,
                              const TAdjectives& list, const std::string& today);
 

@@ -15,7 +15,8 @@ inline constexpr int32_t ProgressApplicationId = 0x47524144;
 
 // SchemaSteps[v] brings a file of version v to version v + 1. Step 1 (the rule group of each
 // answer, kept so that the figures of the groups need no classification of old answers) calls
-// the function gradung_rule_group(category, code), which the store gives every connection.
+// the function gradung_rule_group(category, code), which the store gives every connection. The
+// indexes hold what the figures count, so that they need not read the answers themselves.
 inline constexpr std::array<const char*, 2> SchemaSteps{
     R"sql(
 CREATE TABLE tests (
@@ -52,12 +53,14 @@ CREATE TABLE answers (
     superlative_right INTEGER NOT NULL
 );
 CREATE INDEX answers_by_word ON answers (word, code);
-CREATE INDEX answers_by_day ON answers (day);
+CREATE INDEX answers_by_day ON answers (day, comparative_right, superlative_right);
+CREATE INDEX wrong_answers ON answers (word, code, day, answered)
+    WHERE NOT (comparative_right AND superlative_right);
 )sql",
     R"sql(
 ALTER TABLE answers ADD COLUMN rule_group TEXT NOT NULL DEFAULT '';
 UPDATE answers SET rule_group = gradung_rule_group(category, code);
-CREATE INDEX answers_by_group ON answers (rule_group);
+CREATE INDEX answers_by_group ON answers (rule_group, comparative_right, superlative_right);
 )sql",
 };
 

@@ -291,11 +291,18 @@ bool TProgressStore::Prepare() {
     // file. synchronous FULL syncs the log at every commit, so that an answer committed is on
     // the disk before the next question shows, even across a power cut (NORMAL would keep it
     // whole but could lose the last answers).
+    // Two instances that switch a new file to WAL at the same moment each hold a lock the other
+    // waits for; SQLite gives one of them SQLITE_BUSY at once instead of waiting, so it tries
+    // again, as long as the busy timeout.
     std::string journalMode;
-    {
+    for (int waited = 0;; waited += 10) {
         TStatement journal(db_, "PRAGMA journal_mode = WAL");
         rc = journal.Step();
         journalMode = journal.Text(0);
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= BusyTimeoutMs) {
+            break;
+        }
+        sqlite3_sleep(10);
     }
     if (rc == SQLITE_ROW) {
         rc = journalMode == "wal" ? Execute(db_, "PRAGMA synchronous = FULL") : SQLITE_CANTOPEN;
@@ -516,6 +523,20 @@ std::string TProgressStore::EndTest(int32_t questions, int32_t correct) {
     return ComparisonText(rate, previous, recorded);
 }
 
+std::vector<TGroupFigure> TProgressStore::Groups() {
+    std::vector<TGroupFigure> groups;
+    for (const TCounts& counts : CountsBy(db_, "rule_group")) {
+        groups.push_back(TGroupFigure{counts.key, counts.answers, counts.right,
+                                      SuccessRate(counts.right, counts.answers)});
+    }
+    std::sort(groups.begin(), groups.end(), WeakerGroup);
+    return groups;
+}
+
+std::vector<TGroupFigure> TProgressStore::GroupFigures() {
+    return Open(false) ? Groups() : std::vector<TGroupFigure>();
+}
+
 TProgressFigures TProgressStore::Figures() {
     TProgressFigures figures;
     if (!Open(false)) {
@@ -542,11 +563,7 @@ TProgressFigures TProgressStore::Figures() {
     }
     figures.daysPractised = static_cast<int32_t>(figures.days.size());
 
-    for (const TCounts& counts : CountsBy(db_, "rule_group")) {
-        figures.groups.push_back(TGroupFigure{counts.key, counts.answers, counts.right,
-                                              SuccessRate(counts.right, counts.answers)});
-    }
-    std::sort(figures.groups.begin(), figures.groups.end(), WeakerGroup);
+    figures.groups = Groups();
 
     TStatement words(db_, "SELECT word, count(*), max(day) FROM answers WHERE NOT "
                           "(comparative_right AND superlative_right) GROUP BY word "
@@ -562,32 +579,40 @@ TProgressFigures TProgressStore::Figures() {
     return figures;
 }
 
-std::vector<TRecordedAnswer> TProgressStore::WeakWordsHistory() {
-    std::vector<TRecordedAnswer> history;
+std::vector<TWeakWord> TProgressStore::WeakWords() {
+    std::vector<TWeakWord> words;
     if (!Open(false)) {
-        return history;
+        return words;
     }
-    TStatement answers(
-        db_, "SELECT day, word, code, rule_group, forms_asked, with_article, gender, plural, "
-             "grammatical_case, comparative_right AND superlative_right FROM answers "
-             "WHERE (word, code) IN (SELECT word, code FROM answers WHERE NOT "
-             "(comparative_right AND superlative_right)) ORDER BY answered, id");
-    while (answers.Step() == SQLITE_ROW) {
-        TRecordedAnswer answer;
-        answer.day = answers.Text(0);
-        answer.entry = TAdjective{answers.Text(1), answers.Text(2)};
-        answer.group = answers.Text(3);
-        answer.formsAsked = static_cast<int32_t>(answers.Int(4));
-        answer.withArticle = answers.Int(5) != 0;
-        answer.agreement.gender = static_cast<int32_t>(answers.Int(6));
-        answer.agreement.plural = answers.Int(7) != 0;
-        if (!answers.Null(8)) {
-            answer.agreement.grammaticalCase = static_cast<int32_t>(answers.Int(8));
+    // The last wrong answer of each word, with the count and the last of the answers after it,
+    // found in the indexes.
+    TStatement weak(
+        db_, "WITH weak AS (SELECT a.id, count(l.id) AS later, max(l.id) AS latest FROM answers a "
+             "LEFT JOIN answers l ON l.word = a.word AND l.code = a.code AND l.id > a.id "
+             "WHERE a.id IN (SELECT max(id) FROM answers WHERE NOT (comparative_right AND "
+             "superlative_right) GROUP BY word, code) GROUP BY a.id) "
+             "SELECT a.day, a.word, a.code, a.rule_group, a.forms_asked, a.with_article, "
+             "a.gender, a.plural, a.grammatical_case, weak.later, coalesce(b.day, a.day) "
+             "FROM weak JOIN answers a ON a.id = weak.id "
+             "LEFT JOIN answers b ON b.id = weak.latest ORDER BY a.id");
+    while (weak.Step() == SQLITE_ROW) {
+        TWeakWord word;
+        TRecordedAnswer& answer = word.lastWrong;
+        answer.day = weak.Text(0);
+        answer.entry = TAdjective{weak.Text(1), weak.Text(2)};
+        answer.group = weak.Text(3);
+        answer.formsAsked = static_cast<int32_t>(weak.Int(4));
+        answer.withArticle = weak.Int(5) != 0;
+        answer.agreement.gender = static_cast<int32_t>(weak.Int(6));
+        answer.agreement.plural = weak.Int(7) != 0;
+        if (!weak.Null(8)) {
+            answer.agreement.grammaticalCase = static_cast<int32_t>(weak.Int(8));
         }
-        answer.right = answers.Int(9) != 0;
-        history.push_back(std::move(answer));
+        word.rightSince = static_cast<int32_t>(weak.Int(9));
+        word.lastDay = weak.Text(10);
+        words.push_back(std::move(word));
     }
-    return history;
+    return words;
 }
 
 bool TProgressStore::DeleteAll() {

@@ -60,6 +60,14 @@ struct TRecordedAnswer {
     bool right = false;
 };
 
+// A word answered wrongly: its last wrong answer, the answers after it (all right, then) and the
+// day of the last of them.
+struct TWeakWord {
+    TRecordedAnswer lastWrong;
+    int32_t rightSince = 0;
+    std::string lastDay;
+};
+
 class TProgressStore {
 public:
     static constexpr const char* FileName = "lernstand.sqlite";
@@ -91,8 +99,10 @@ public:
     std::string TakeNotice();
 
     TProgressFigures Figures();
-    // Every answer of the words ever answered wrongly, oldest first.
-    std::vector<TRecordedAnswer> WeakWordsHistory();
+    // The figures' rule groups alone, the weakest first.
+    std::vector<TGroupFigure> GroupFigures();
+    // Every word ever answered wrongly, in the order of their last wrong answers.
+    std::vector<TWeakWord> WeakWords();
 
     // Deletes every test and answer: the only way the program deletes progress, after the learner
     // has confirmed it. False where the file could not be written.
@@ -110,6 +120,7 @@ private:
     bool Prepare();
     bool SetAside(bool foreign);
     bool Flush();
+    std::vector<TGroupFigure> Groups();
     int WritePending();
     std::string Reason(int sqliteCode) const;
     void WriteFailed(const std::string& reason);

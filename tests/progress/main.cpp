@@ -3,11 +3,10 @@
 // "--record FOLDER MARKER [LIMIT]" it is a writer that the tests kill or run side by side.
 #include "progress_test.h"
 
-#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 namespace gradung {
 
@@ -17,6 +16,7 @@ int RecordInChild(const std::filesystem::path& folder, const std::filesystem::pa
     store.BeginTest(TTestSettings{});
     for (int recorded = 0; limit == 0 || recorded < limit;) {
         if (!store.RecordAnswer(MakeAnswer("schnell", "RR", 0, recorded % 3 != 0))) {
+            std::fprintf(stderr, "%s\n", store.TakeNotice().c_str());
             return 1;
         }
         ++recorded;

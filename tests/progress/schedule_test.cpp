@@ -42,7 +42,7 @@ TEST_P(ScheduleTest, BoxAndDueDay) {
         history.push_back(Answered("schnell", answer));
     }
     const TSchedule schedule =
-        ScheduleWeaknesses(history, {}, TAdjectives{{"schnell", "RR"}}, c.today);
+        ScheduleWeaknesses(WeakWords(history), {}, TAdjectives{{"schnell", "RR"}}, c.today);
     if (c.box == 0) {
         EXPECT_TRUE(schedule.due.empty());
         EXPECT_EQ(schedule.nextDue.value_or(""), c.due);
@@ -82,7 +82,8 @@ TEST(ScheduleOrderTest, WeakestGroupFirstAskedAsMissed) {
                                                Answered("rund", "2-")};
     const TAdjectives list{{"schnell", "RR"}, {"alt", "UU"}, {"klein", "RR"}};
     const TSchedule schedule = ScheduleWeaknesses(
-        history, {std::string(RuleGroupName::Umlaut), std::string(RuleGroupName::Regular)}, list,
+        WeakWords(history),
+        {std::string(RuleGroupName::Umlaut), std::string(RuleGroupName::Regular)}, list,
         "2027-01-05");
     std::vector<std::string> words;
     for (const TDueWord& word : schedule.due) {
@@ -95,7 +96,8 @@ TEST(ScheduleOrderTest, WeakestGroupFirstAskedAsMissed) {
     EXPECT_EQ(schedule.due[0].reason, "Zuletzt am 2. Januar falsch beantwortet.");
 
     // The same word with another code is another list's word.
-    EXPECT_TRUE(ScheduleWeaknesses(history, {}, {{"alt", "RR"}}, "2027-01-05").due.empty());
+    EXPECT_TRUE(
+        ScheduleWeaknesses(WeakWords(history), {}, {{"alt", "RR"}}, "2027-01-05").due.empty());
 }
 
 TEST(ScheduleTextTest, SaysWhenTheNextWordIsDue) {
@@ -118,20 +120,47 @@ TEST(ScheduleTextTest, SaysWhenTheNextWordIsDue) {
     }
 }
 
-// The store's schedule on a week of answers, with its own figures' order.
-TEST_F(ProgressTest, StoreSchedulesItsWeakWords) {
+// The store's weak words, which it finds in its indexes, are those of its history.
+TEST_F(ProgressTest, StoreKeepsTheBoxesOfItsHistory) {
+    struct Given {
+        int day;
+        const char* word;
+        bool right;
+    };
+    const Given given[] = {{1, "rund", false}, {1, "alt", false}, {1, "alt", true},
+                           {1, "gut", true},   {2, "rund", true}, {2, "alt", false},
+                           {3, "rund", true},  {3, "gut", false}, {3, "gut", true}};
     TProgressStore store(folder_, Clock());
-    SetDay(1);
-    store.RecordAnswer(MakeAnswer("rund", "RR", Category::Est, false));
-    store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false));
-    store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, true));
-    store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
-    const TAdjectives list{{"rund", "RR"}, {"alt", "UU"}, {"gut", "II"}};
-    const TSchedule today = ScheduleWeaknesses(store, list, "2027-01-01");
-    ASSERT_EQ(today.due.size(), 1u);
-    EXPECT_EQ(today.due[0].entry.Positive, "rund");
-    EXPECT_EQ(today.due[0].reason, "Zuletzt am 1. Januar falsch beantwortet.");
-    EXPECT_EQ(ScheduleWeaknesses(store, list, "2027-01-02").due.size(), 2u);
+    std::vector<TRecordedAnswer> history;
+    for (const Given& answer : given) {
+        SetDay(answer.day);
+        const std::string code = std::string(answer.word) == "alt" ? "UU" : "RR";
+        store.RecordAnswer(MakeAnswer(answer.word, code, Category::Regular, answer.right));
+        history.push_back(TRecordedAnswer{now_.day,
+                                          {answer.word, code},
+                                          std::string(RuleGroupName::Regular),
+                                          3,
+                                          false,
+                                          TAgreement{},
+                                          answer.right});
+    }
+    const TAdjectives list{{"rund", "RR"}, {"alt", "UU"}, {"gut", "RR"}};
+    for (const char* today : {"2027-01-03", "2027-01-04", "2027-01-05"}) {
+        const auto words = [](const TSchedule& schedule) {
+            std::vector<std::string> due;
+            for (const TDueWord& word : schedule.due) {
+                due.push_back(word.entry.Positive + " " + std::to_string(word.box) + " " +
+                              word.due);
+            }
+            return due;
+        };
+        EXPECT_EQ(words(ScheduleWeaknesses(store, list, today)),
+                  words(ScheduleWeaknesses(WeakWords(history), {}, list, today)))
+            << today;
+    }
+    // alt in box 1 since the 2nd, gut in box 2 due on the 4th, rund in box 3 due on the 5th.
+    EXPECT_EQ(ScheduleWeaknesses(store, list, "2027-01-05").due.size(), 3u);
+    EXPECT_EQ(ScheduleWeaknesses(store, list, "2027-01-04").due.size(), 2u);
 }
 
 } // namespace
