@@ -34,7 +34,7 @@ struct TLargeStore {
         for (int32_t day = 0; day < days; ++day) {
             clock.day = DayText(today - days + day);
             store->BeginTest(TTestSettings{});
-            store->RecordAnswers(SimulatedTest(ShippedList(), perDay, day * 21 / days, random));
+            store->RecordAnswers(SimulatedTest(ShippedList(), perDay, day * 10 / days, random));
             store->EndTest(perDay, perDay / 2);
         }
         clock.day = DayText(today);

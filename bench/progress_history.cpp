@@ -44,9 +44,9 @@ std::vector<TAnswer> SimulatedTest(const TAdjectives& list, int32_t questions,
         AcceptedAnswer(answer.entry, answer.category, answer.endingKind, answer.ending,
                        answer.withArticle, answer.agreement, comparative, superlative, comparative2,
                        superlative2, explanation);
-        // A week of practice takes a third off each miss rate.
-        const int32_t misses =
-            FirstMisses[static_cast<std::size_t>(answer.category)] * (21 - dayOfPractice) / 21;
+        // Each day of practice takes a tenth of the first day's misses off, down to a tenth.
+        const int32_t misses = FirstMisses[static_cast<std::size_t>(answer.category)] *
+                               std::max(10 - dayOfPractice, 1) / 10;
         answer.comparativeWrong = percent(random) < misses;
         answer.superlativeWrong = percent(random) < misses / 2;
         answer.typedComparative =

@@ -198,9 +198,11 @@ std::string TProgressStore::Reason(int rc) const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return "Die Datei " + Shown(File()) + " ist von einem anderen laufenden Programm gesperrt.";
+    case SQLITE_IOERR:
+        return "Beim Schreiben von " + Shown(File()) + " trat ein Ein-/Ausgabefehler auf.";
     default:
-        return "Beim Schreiben von " + Shown(File()) + " trat ein Fehler auf (" +
-               sqlite3_errstr(rc) + ").";
+        return "Beim Schreiben von " + Shown(File()) + " trat ein Fehler auf (SQLite-Fehler " +
+               std::to_string(rc) + ").";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rules/classify.h"
 #include "rules/rule_groups.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <thread>
 
 #ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -269,6 +272,34 @@ TEST_F(ProgressStoreTest, ReadOnlyFolderIsSaidOnce) {
     EXPECT_FALSE(store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false)));
     EXPECT_EQ(store.TakeNotice(), "Der Lernstand kann nicht gespeichert werden: In den Ordner " +
                                       folder_.string() + " kann nicht geschrieben werden.");
+}
+
+// A disk that fills up: a limit on the size of the files this process writes stands in for it.
+// What is answered meanwhile is kept and written once there is room again.
+TEST_F(ProgressStoreTest, FullDiskKeepsTheAnswersUntilThereIsRoom) {
+    TProgressStore store(folder_, Clock());
+    ASSERT_TRUE(store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false)));
+    const auto size = [](const std::filesystem::path& file) {
+        return std::filesystem::file_size(file);
+    };
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = std::max(size(store.File()), size(store.File().string() + "-wal"));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool whileFull = store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true)) ||
+                           store.RecordAnswer(MakeAnswer("rund", "RR", Category::Est, true));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(whileFull);
+    EXPECT_EQ(store.TakeNotice(),
+              "Der Lernstand kann nicht gespeichert werden: Beim Schreiben von " +
+                  store.File().string() + " trat ein Ein-/Ausgabefehler auf.");
+    EXPECT_TRUE(store.RecordAnswer(MakeAnswer("klein", "RR", Category::Regular, true)));
+    EXPECT_EQ(store.Figures().answers, 4);
+    EXPECT_EQ(store.TakeNotice(), "");
 }
 
 // Only the learner may read what they answered.
