@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 #include <utility>
 
@@ -47,9 +46,9 @@ std::vector<TWeakWord> WeakWords(const std::vector<TRecordedAnswer>& history) {
 TSchedule ScheduleWeaknesses(const std::vector<TWeakWord>& words,
                              const std::vector<std::string>& groupsWeakestFirst,
                              const TAdjectives& list, const std::string& today) {
-    std::set<std::pair<std::string, std::string>> inList;
-    for (const TAdjective& entry : list) {
-        inList.emplace(entry.Positive, entry.Code);
+    std::map<std::pair<std::string, std::string>, std::size_t> inList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        inList.emplace(std::make_pair(list[i].Positive, list[i].Code), i);
     }
     const auto rank = [&](const std::string& group) {
         return std::find(groupsWeakestFirst.begin(), groupsWeakestFirst.end(), group) -
@@ -61,11 +60,13 @@ TSchedule ScheduleWeaknesses(const std::vector<TWeakWord>& words,
     std::optional<int64_t> next;
     for (const TWeakWord& weak : words) {
         const TRecordedAnswer& missed = weak.lastWrong;
-        if (!inList.contains(std::make_pair(missed.entry.Positive, missed.entry.Code))) {
+        const auto found = inList.find(std::make_pair(missed.entry.Positive, missed.entry.Code));
+        if (found == inList.end()) {
             continue;
         }
         TWordState state;
         state.word.entry = missed.entry;
+        state.word.index = found->second;
         state.word.group = missed.group;
         state.word.box = std::min(FirstBox + weak.rightSince, LastBox);
         state.word.lastWrong = missed.day;

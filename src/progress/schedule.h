@@ -7,6 +7,7 @@
 #include "list/adjectives.h"
 #include "progress/store.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ int32_t BoxInterval(int32_t box);
 // A word due, with the question it was last missed in.
 struct TDueWord {
     TAdjective entry;
+    std::size_t index = 0; // of entry in the list in use
     std::string group;
     int32_t box = FirstBox;
     std::string due;       // the day it fell due

@@ -293,6 +293,7 @@ bool TProgressStore::Prepare() {
     // file. synchronous FULL syncs the log at every commit, so that an answer committed is on
     // the disk before the next question shows, even across a power cut (NORMAL would keep it
     // whole but could lose the last answers).
+    //
     // Two instances that switch a new file to WAL at the same moment each hold a lock the other
     // waits for; SQLite gives one of them SQLITE_BUSY at once instead of waiting, so it tries
     // again, as long as the busy timeout.

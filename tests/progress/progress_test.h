@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace gradung {
 
@@ -41,8 +42,10 @@ class ProgressTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        // The process in the name: a test may run again in a child process of its own.
         folder_ = std::filesystem::temp_directory_path() /
-                  ("gradung-progress-" + std::string(info->test_suite_name()) + "-" + info->name());
+                  ("gradung-progress-" + std::to_string(getpid()) + "-" + info->test_suite_name() +
+                   "-" + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -91,6 +91,7 @@ TEST(ScheduleOrderTest, WeakestGroupFirstAskedAsMissed) {
     }
     // rund is not in the list; schnell was due before klein.
     EXPECT_EQ(words, (std::vector<std::string>{"alt", "schnell", "klein"}));
+    EXPECT_EQ(schedule.due[0].index, 1u);
     EXPECT_TRUE(schedule.due[0].withArticle);
     EXPECT_EQ(schedule.due[0].agreement, missed.agreement);
     EXPECT_EQ(schedule.due[0].reason, "Zuletzt am 2. Januar falsch beantwortet.");

@@ -261,10 +261,14 @@ TEST_F(ProgressStoreTest, UnwritableFolderKeepsTheAnswersForLater) {
 }
 
 #ifndef _WIN32
-// The same, for a folder the learner may not write to; root may write anywhere.
+// The same, for a folder the learner may not write to. Root writes into any folder: as root the
+// test runs again in a child process of a user who may not.
 TEST_F(ProgressStoreTest, ReadOnlyFolderIsSaidOnce) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only folder";
+        TChildProcess child(
+            {"--as-nobody", "--gtest_filter=ProgressStoreTest.ReadOnlyFolderIsSaidOnce"});
+        EXPECT_EQ(child.Wait(), 0);
+        return;
     }
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_read |
                                               std::filesystem::perms::owner_exec);
@@ -272,6 +276,8 @@ TEST_F(ProgressStoreTest, ReadOnlyFolderIsSaidOnce) {
     EXPECT_FALSE(store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false)));
     EXPECT_EQ(store.TakeNotice(), "Der Lernstand kann nicht gespeichert werden: In den Ordner " +
                                       folder_.string() + " kann nicht geschrieben werden.");
+    EXPECT_FALSE(store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true)));
+    EXPECT_EQ(store.TakeNotice(), "");
 }
 
 // A disk that fills up: a limit on the size of the files this process writes stands in for it.
