@@ -55,6 +55,8 @@ public:
     TStatement& operator=(const TStatement&) = delete;
 
     sqlite3_stmt* Handle() const { return statement_; }
+    // Ends the statement's read of the file before the statement goes.
+    void Finish() { sqlite3_reset(statement_); }
     void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
@@ -158,7 +160,8 @@ void MakeOwnerOnlyFile(const std::filesystem::path& file) {
 } // namespace
 
 TProgressStore::TProgressStore(std::filesystem::path folder, TClock clock)
-    : folder_(std::move(folder)), clock_(std::move(clock)) {}
+    : folder_(std::move(folder)), clock_(std::move(clock)), test_(std::make_shared<TTestRecord>()) {
+}
 
 TProgressStore::~TProgressStore() {
     Close();
@@ -254,14 +257,20 @@ bool TProgressStore::Open(bool create) {
 // this version or an older one, is used; a damaged one or another program's is set aside and a
 // new one made; one of a newer version is left as it is, and the store is off for this run.
 bool TProgressStore::Prepare() {
+    // The three in one statement, so that they come from one moment of the file: read one by
+    // one, a file that another instance is making could look like some other program's.
     int64_t applicationId = 0, version = 0, tables = 0;
-    int rc = QueryInt(db_, "PRAGMA application_id", applicationId);
-    if (rc == SQLITE_OK) {
-        rc = QueryInt(db_, "PRAGMA user_version", version);
+    TStatement header(db_, "SELECT (SELECT application_id FROM pragma_application_id), "
+                           "(SELECT user_version FROM pragma_user_version), "
+                           "(SELECT count(*) FROM sqlite_master)");
+    int rc = header.Step();
+    if (rc == SQLITE_ROW) {
+        applicationId = header.Int(0);
+        version = header.Int(1);
+        tables = header.Int(2);
+        rc = SQLITE_OK;
     }
-    if (rc == SQLITE_OK) {
-        rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master", tables);
-    }
+    header.Finish();
     if (Damaged(rc)) {
         return SetAside(false);
     }
@@ -387,7 +396,7 @@ bool TProgressStore::SetAside(bool foreign) {
                (foreign ? " ist kein Lernstand dieses Programms" : " war beschädigt") +
                ". Sie ist als " + Shown(aside.filename()) +
                " beiseitegelegt, und ein neuer Lernstand wurde angelegt.";
-    testRow_.reset();
+    ForgetRows();
     settingAside_ = true;
     const bool opened = Open(true);
     settingAside_ = false;
@@ -395,42 +404,51 @@ bool TProgressStore::SetAside(bool foreign) {
 }
 
 void TProgressStore::BeginTest(const TTestSettings& settings) {
-    settings_ = settings;
-    testStarted_ = clock_().seconds;
-    testRow_.reset();
+    test_ = std::make_shared<TTestRecord>();
+    test_->settings = settings;
+    test_->started = clock_().seconds;
 }
 
 bool TProgressStore::RecordAnswer(const TAnswer& answer) {
-    pending_.push_back(TPending{answer, clock_()});
+    pending_.push_back(TPending{answer, clock_(), test_});
     return Flush();
 }
 
 bool TProgressStore::RecordAnswers(const std::vector<TAnswer>& answers) {
     const TMoment now = clock_();
     for (const TAnswer& answer : answers) {
-        pending_.push_back(TPending{answer, now});
+        pending_.push_back(TPending{answer, now, test_});
     }
     return Flush();
 }
 
-// Writes the test's row where it has none yet and every answer not written, in one transaction.
+void TProgressStore::ForgetRows() {
+    test_->row.reset();
+    for (const auto& test : ended_) {
+        test->row.reset();
+    }
+}
+
+// Writes every answer not written yet, with the rows of their tests, and the ends of the tests
+// that have ended, in one transaction; an answer kept from a test before is written to that test.
 bool TProgressStore::Flush() {
-    if (pending_.empty()) {
+    if (pending_.empty() && ended_.empty()) {
         return true;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!Open(true)) {
             return false;
         }
-        const bool hadRow = testRow_.has_value();
-        const int rc = WritePending();
+        std::vector<TTestRecord*> made;
+        const int rc = WritePending(made);
         if (rc == SQLITE_OK) {
             pending_.clear();
+            ended_.clear();
             return true;
         }
         Execute(db_, "ROLLBACK");
-        if (!hadRow) {
-            testRow_.reset();
+        for (TTestRecord* test : made) {
+            test->row.reset();
         }
         if (!Damaged(rc)) {
             WriteFailed(Reason(rc));
@@ -441,36 +459,61 @@ bool TProgressStore::Flush() {
     return false;
 }
 
-int TProgressStore::WritePending() {
+// The row of test, written where it has none; made collects the tests whose rows it wrote.
+int TProgressStore::WriteTestRow(TTestRecord& test, std::vector<TTestRecord*>& made) {
+    if (test.row) {
+        // Another instance may have deleted the progress since: the test gets its row anew.
+        TStatement row(db_, "SELECT 1 FROM tests WHERE id = ?");
+        row.Bind(1, *test.row);
+        if (row.Step() == SQLITE_ROW) {
+            return SQLITE_OK;
+        }
+        test.row.reset();
+    }
+    TStatement insert(db_, "INSERT INTO tests (started, forms_asked, with_article, all_cases, "
+                           "only_comparable, questions_set, weaknesses) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, test.started);
+    insert.Bind(2, test.settings.formsAsked);
+    insert.Bind(3, test.settings.withArticle);
+    insert.Bind(4, test.settings.allCases);
+    insert.Bind(5, test.settings.onlyComparable);
+    insert.Bind(6, test.settings.questions);
+    insert.Bind(7, test.settings.weaknesses);
+    const int rc = insert.Step();
+    if (rc != SQLITE_DONE) {
+        return rc;
+    }
+    test.row = sqlite3_last_insert_rowid(db_);
+    made.push_back(&test);
+    return SQLITE_OK;
+}
+
+int TProgressStore::WritePending(std::vector<TTestRecord*>& made) {
     int rc = Execute(db_, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) {
         return rc;
-    }
-    if (!testRow_) {
-        TStatement test(db_, "INSERT INTO tests (started, forms_asked, with_article, all_cases, "
-                             "only_comparable, questions_set, weaknesses) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?)");
-        test.Bind(1, testStarted_ != 0 ? testStarted_ : pending_.front().moment.seconds);
-        test.Bind(2, settings_.formsAsked);
-        test.Bind(3, settings_.withArticle);
-        test.Bind(4, settings_.allCases);
-        test.Bind(5, settings_.onlyComparable);
-        test.Bind(6, settings_.questions);
-        test.Bind(7, settings_.weaknesses);
-        if ((rc = test.Step()) != SQLITE_DONE) {
-            return rc;
-        }
-        testRow_ = sqlite3_last_insert_rowid(db_);
     }
     TStatement insert(
         db_, "INSERT INTO answers (test, answered, day, word, code, category, ending_kind, ending, "
              "forms_asked, with_article, gender, plural, grammatical_case, typed_comparative, "
              "typed_superlative, comparative_right, superlative_right, rule_group) "
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const TTestRecord* checked = nullptr;
     for (const TPending& pending : pending_) {
+        TTestRecord& test = *pending.test;
+        if (&test != checked) {
+            if (test.started == 0) {
+                test.started = pending.moment.seconds;
+            }
+            if ((rc = WriteTestRow(test, made)) != SQLITE_OK) {
+                return rc;
+            }
+            checked = &test;
+        }
         const TAnswer& answer = pending.answer;
         sqlite3_reset(insert.Handle());
-        insert.Bind(1, *testRow_);
+        insert.Bind(1, *test.row);
         insert.Bind(2, pending.moment.seconds);
         insert.Bind(3, pending.moment.day);
         insert.Bind(4, answer.entry.Positive);
@@ -496,33 +539,44 @@ int TProgressStore::WritePending() {
             return rc;
         }
     }
+    // A test without a single answer written leaves nothing.
+    for (const auto& test : ended_) {
+        if (!test->row) {
+            continue;
+        }
+        TStatement end(db_, "UPDATE tests SET ended = ?, questions = ?, correct = ? WHERE id = ?");
+        end.Bind(1, test->ended);
+        end.Bind(2, test->questions);
+        end.Bind(3, test->correct);
+        end.Bind(4, *test->row);
+        if ((rc = end.Step()) != SQLITE_DONE) {
+            return rc;
+        }
+    }
     return Execute(db_, "COMMIT");
 }
 
 std::string TProgressStore::EndTest(int32_t questions, int32_t correct) {
     const int32_t rate = SuccessRate(correct, std::max(questions, 1));
-    const bool recorded = Flush() && testRow_.has_value() && state_ == TState::Open;
+    const std::shared_ptr<TTestRecord> test = test_;
+    test->ended = clock_().seconds;
+    test->questions = questions;
+    test->correct = correct;
+    ended_.push_back(test);
+    // The next answers, without a BeginTest, belong to a test of their own.
+    test_ = std::make_shared<TTestRecord>();
+    test_->settings = test->settings;
+    const bool recorded = Flush() && test->row && state_ == TState::Open;
     std::optional<int32_t> previous;
     if (recorded) {
         TStatement last(db_, "SELECT questions, correct FROM tests WHERE ended IS NOT NULL AND "
                              "questions > 0 AND id <> ? ORDER BY ended DESC, id DESC LIMIT 1");
-        last.Bind(1, *testRow_);
+        last.Bind(1, *test->row);
         if (last.Step() == SQLITE_ROW) {
             previous =
                 SuccessRate(static_cast<int32_t>(last.Int(1)), static_cast<int32_t>(last.Int(0)));
         }
-        TStatement end(db_, "UPDATE tests SET ended = ?, questions = ?, correct = ? WHERE id = ?");
-        end.Bind(1, clock_().seconds);
-        end.Bind(2, questions);
-        end.Bind(3, correct);
-        end.Bind(4, *testRow_);
-        const int rc = end.Step();
-        if (rc != SQLITE_DONE) {
-            WriteFailed(Reason(rc));
-        }
     }
-    testRow_.reset();
-    testStarted_ = 0;
     return ComparisonText(rate, previous, recorded);
 }
 
@@ -620,7 +674,8 @@ std::vector<TWeakWord> TProgressStore::WeakWords() {
 
 bool TProgressStore::DeleteAll() {
     pending_.clear();
-    testRow_.reset();
+    ended_.clear();
+    test_->row.reset();
     std::error_code error;
     if (!std::filesystem::exists(File(), error)) {
         return true;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,17 +112,29 @@ public:
 private:
     enum class TState { Closed, Open, Off };
 
+    // A test as the store writes it: its row once written, and its end once it has ended.
+    struct TTestRecord {
+        TTestSettings settings;
+        int64_t started = 0; // 0: at its first answer
+        std::optional<int64_t> row;
+        int64_t ended = 0;
+        int32_t questions = 0;
+        int32_t correct = 0;
+    };
     struct TPending {
         TAnswer answer;
         TMoment moment;
+        std::shared_ptr<TTestRecord> test;
     };
 
     bool Open(bool create);
     bool Prepare();
     bool SetAside(bool foreign);
     bool Flush();
+    int WritePending(std::vector<TTestRecord*>& made);
+    int WriteTestRow(TTestRecord& test, std::vector<TTestRecord*>& made);
+    void ForgetRows();
     std::vector<TGroupFigure> Groups();
-    int WritePending();
     std::string Reason(int sqliteCode) const;
     void WriteFailed(const std::string& reason);
     void Close();
@@ -134,9 +147,8 @@ private:
     bool toldWriteFailure_ = false;
     bool settingAside_ = false;
 
-    TTestSettings settings_;
-    int64_t testStarted_ = 0;
-    std::optional<int64_t> testRow_;
+    std::shared_ptr<TTestRecord> test_;               // the test running
+    std::vector<std::shared_ptr<TTestRecord>> ended_; // ended, their ends not written yet
     std::vector<TPending> pending_;
 };
 

@@ -254,10 +254,13 @@ TEST_F(ProgressStoreTest, UnwritableFolderKeepsTheAnswersForLater) {
     EXPECT_EQ(store.TakeNotice(), "");
     EXPECT_EQ(store.EndTest(2, 1), "Erfolg 50 %.");
 
+    // The kept answers are written to their own test, with its end.
     std::filesystem::remove(blocker);
     store.BeginTest(TTestSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("rund", "RR", Category::Est, true)));
     EXPECT_EQ(store.Figures().answers, 3);
+    EXPECT_EQ(store.Figures().tests, 2);
+    EXPECT_EQ(store.EndTest(1, 1), "Erfolg 100 %, im letzten Test 50 %.");
 }
 
 #ifndef _WIN32
@@ -337,6 +340,14 @@ TEST_F(ProgressStoreTest, OnlyDeleteAllDeletesProgress) {
     store.BeginTest(TTestSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true)));
     EXPECT_EQ(store.EndTest(1, 1), "Erfolg 100 %, der erste Test im Lernstand.");
+
+    // Deleted by another instance while a test runs here: the test's answers go on counting.
+    store.BeginTest(TTestSettings{});
+    store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
+    TProgressStore(folder_, Clock()).DeleteAll();
+    store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, true));
+    EXPECT_EQ(store.Figures().tests, 1);
+    EXPECT_EQ(store.EndTest(2, 2), "Erfolg 100 %, der erste Test im Lernstand.");
 }
 
 #ifndef _WIN32
