@@ -55,8 +55,6 @@ public:
     TStatement& operator=(const TStatement&) = delete;
 
     sqlite3_stmt* Handle() const { return statement_; }
-    // Ends the statement's read of the file before the statement goes.
-    void Finish() { sqlite3_reset(statement_); }
     void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
@@ -260,17 +258,20 @@ bool TProgressStore::Prepare() {
     // The three in one statement, so that they come from one moment of the file: read one by
     // one, a file that another instance is making could look like some other program's.
     int64_t applicationId = 0, version = 0, tables = 0;
-    TStatement header(db_, "SELECT (SELECT application_id FROM pragma_application_id), "
-                           "(SELECT user_version FROM pragma_user_version), "
-                           "(SELECT count(*) FROM sqlite_master)");
-    int rc = header.Step();
-    if (rc == SQLITE_ROW) {
-        applicationId = header.Int(0);
-        version = header.Int(1);
-        tables = header.Int(2);
-        rc = SQLITE_OK;
+    int rc = SQLITE_OK;
+    {
+        // Gone before the file may be set aside: Windows renames no file that is open.
+        TStatement header(db_, "SELECT (SELECT application_id FROM pragma_application_id), "
+                               "(SELECT user_version FROM pragma_user_version), "
+                               "(SELECT count(*) FROM sqlite_master)");
+        rc = header.Step();
+        if (rc == SQLITE_ROW) {
+            applicationId = header.Int(0);
+            version = header.Int(1);
+            tables = header.Int(2);
+            rc = SQLITE_OK;
+        }
     }
-    header.Finish();
     if (Damaged(rc)) {
         return SetAside(false);
     }
@@ -292,9 +293,13 @@ bool TProgressStore::Prepare() {
         return false;
     }
     if (!fresh) {
-        TStatement check(db_, "PRAGMA quick_check");
-        rc = check.Step();
-        if (Damaged(rc) || (rc == SQLITE_ROW && check.Text(0) != "ok")) {
+        bool whole = false;
+        {
+            TStatement check(db_, "PRAGMA quick_check");
+            rc = check.Step();
+            whole = rc == SQLITE_ROW && check.Text(0) == "ok";
+        }
+        if (Damaged(rc) || (rc == SQLITE_ROW && !whole)) {
             return SetAside(false);
         }
     }
