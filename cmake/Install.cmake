@@ -114,13 +114,16 @@ elseif(TARGET gradung AND WIN32)
         DESTINATION .)
 
     # What the static Qt and the MinGW run time put into gradung.exe: scripts/windows-qt.sh writes
-    # the notices beside the Qt it builds. A Qt from elsewhere has none. Where the source of the
-    # program and of that Qt is, which their licences owe the user, goes in after the notices'
+    # the notices beside the Qt it builds (a Qt from elsewhere has none); SQLite's note, which
+    # scripts/windows-sqlite.sh writes beside its amalgamation, follows them. Where the source of
+    # the program and of that Qt is, which their licences owe the user, goes in after the notices'
     # opening, before the first component's.
     set(notices ${GRADUNG_WINDOWS_QT_PREFIX}/THIRD-PARTY-NOTICES.txt)
+    set(sqlite_notice ${GRADUNG_WINDOWS_SQLITE_PREFIX}/NOTICE.txt)
     if(EXISTS ${notices})
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${notices})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${notices} ${sqlite_notice})
         file(READ ${notices} text)
+        file(READ ${sqlite_notice} sqlite_text)
         string(REPLACE "qt6-base " "qt6-base=" apt_package "${GRADUNG_QT_SOURCE_PACKAGE}")
         string(CONCAT sources
             "Where the source is\n\n"
@@ -143,6 +146,7 @@ elseif(TARGET gradung AND WIN32)
             string(SUBSTRING "${text}" ${at} -1 tail)
             set(text "${head}${rule}${sources}${tail}")
         endif()
+        string(APPEND text "\n${sqlite_text}")
         string(REPLACE "\r\n" "\n" text "${text}")
         string(REPLACE "\n" "\r\n" text "${text}")
         file(WRITE ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt "${text}")

@@ -25,6 +25,7 @@ run() { # NAME COMMAND...
 bench=build/release/bench
 run loader "$bench/gradung_bench_loader"
 run memory "$bench/gradung_bench_memory"
+run progress "$bench/gradung_bench_progress"
 QT_QPA_PLATFORM=offscreen run question "$bench/gradung_bench_question"
 QT_QPA_PLATFORM=offscreen run progress_box "$bench/gradung_bench_progress_box"
 run startup xvfb-run -a -s "-screen 0 $x11_screen" "$bench/gradung_bench_startup"

@@ -25,8 +25,9 @@ GRADUNG_WINDRES_PACKAGES=(gcc-mingw-w64-x86-64-posix)
 GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imagemagick)
 
 # To build and run the program.
+# SQLite keeps the learner's progress.
 GRADUNG_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++ "${GRADUNG_QT_PACKAGES[@]}" libgl-dev
-    fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
+    libsqlite3-dev fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
 # To run the benchmarks: the start-up one watches an X server of its own.
 GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev "${GRADUNG_DISPLAY_PACKAGES[@]}")
 # To build and run every test (the benchmarks are built with them).
@@ -38,10 +39,12 @@ GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-fil
     strace "${GRADUNG_WINDOW_PACKAGES[@]}")
 # To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for
 # Windows built from Debian's own source with the host's Qt tools (scripts/windows-qt.sh, whose
-# notices perl writes), and GoogleTest from its source.
+# notices perl writes), SQLite's amalgamation made from Debian's source of the version of
+# libsqlite3-dev (scripts/windows-sqlite.sh; tclsh runs its generators), and GoogleTest from its
+# source.
 GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
     "${GRADUNG_WINDRES_PACKAGES[@]}" "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
-    "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest)
+    "${GRADUNG_DPKG_PACKAGES[@]}" perl libsqlite3-dev tcl googletest)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
 # runs 64-bit programs; no i386 multiarch needed).
 GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_WINDOW_PACKAGES[@]}" "${GRADUNG_FACE_PACKAGES[@]}")

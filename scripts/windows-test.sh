@@ -4,7 +4,7 @@
 # against the Qt for Windows of scripts/windows-qt.sh, which is built first on a machine that has
 # none yet (once), and runs them under wine on an X server of its own:
 #   1. what Windows makes of the program's resources: the icon, the manifest, common controls 6;
-#   2. the core suite;
+#   2. the core suite and the progress suite;
 #   3. the window suite on Qt's windows platform, its layout and placement cases once more at
 #      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
@@ -39,6 +39,11 @@ wine_run 60 "the resource check" "$build/tests/windows/gradung_resource_probe.ex
 
 echo "== The core suite"
 (cd "$build/tests/core" && wine_run 300 "the core suite" gradung_core_tests.exe --gtest_brief=1)
+
+# Its runner starts itself as writers that write side by side and are killed.
+echo "== The progress suite"
+(cd "$build/tests/progress" && wine_run 300 "the progress suite" gradung_progress_tests.exe \
+    --gtest_brief=1)
 
 # Qt's QT_* variables do not pass into wine; WINEQT_* become them inside.
 echo "== The window suite"

@@ -8,12 +8,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
 # windows_configure PRESET: configures a CMake preset of the Windows program against the Qt for
-# Windows (built first when the machine has none yet). A build folder made against another Qt is
-# made anew: its cache would keep the old one.
+# Windows and SQLite's amalgamation (each made first when the machine has none yet). A build
+# folder made against another Qt is made anew: its cache would keep the old one.
 windows_configure() {
     local dir=build/$1
     GRADUNG_WINDOWS_QT_PREFIX=$(bash scripts/windows-qt.sh)
-    export GRADUNG_WINDOWS_QT_PREFIX
+    GRADUNG_WINDOWS_SQLITE_PREFIX=$(bash scripts/windows-sqlite.sh)
+    export GRADUNG_WINDOWS_QT_PREFIX GRADUNG_WINDOWS_SQLITE_PREFIX
     if [ -f "$dir/CMakeCache.txt" ] &&
         ! grep -qxF "GRADUNG_WINDOWS_QT_PREFIX:PATH=$GRADUNG_WINDOWS_QT_PREFIX" "$dir/CMakeCache.txt"; then
         echo "The Qt for Windows changed: configuring $dir anew"

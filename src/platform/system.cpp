@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -74,6 +75,24 @@ void MarkRunning(const char* name) {
     CreateMutexA(nullptr, FALSE, name);
 #else
     static_cast<void>(name);
+#endif
+}
+
+std::filesystem::path ProgressFolder() {
+#ifdef _WIN32
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    return appData != nullptr && *appData != L'\0' ? std::filesystem::path(appData) / "Gradung"
+                                                   : std::filesystem::path();
+#else
+    // The base directory specification ignores a relative $XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / "gradung";
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0'
+               ? std::filesystem::path(home) / ".local" / "share" / "gradung"
+               : std::filesystem::path();
 #endif
 }
 

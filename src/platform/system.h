@@ -25,4 +25,9 @@ std::filesystem::path DocumentsFolder();
 // replace a running program's files safely. A mark that cannot be made is no reason not to run.
 void MarkRunning(const char* name);
 
+// The folder that keeps the learner's progress: on Linux $XDG_DATA_HOME/gradung, by default
+// ~/.local/share/gradung; on Windows %APPDATA%\Gradung. Empty where the environment names no
+// such place (no home folder). The folder need not exist yet.
+std::filesystem::path ProgressFolder();
+
 } // namespace gradung
