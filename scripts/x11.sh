@@ -38,9 +38,19 @@ display_stop() {
 }
 
 # window_find NAME SECONDS: the X window id of the visible window named exactly NAME, waiting up
-# to SECONDS for it; nothing when there is none.
+# to SECONDS for it; nothing when there is none. A search of its own every fifth of a second
+# rather than xdotool's --sync: that one gives up at once, with nothing, when a window it looks at
+# goes away during the search, as wine's do while a box is being built.
 window_find() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+    local deadline=$((SECONDS + $2)) found
+    while :; do
+        found=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$found" ] || [ $SECONDS -ge $deadline ]; then
+            echo "$found"
+            return
+        fi
+        sleep 0.2
+    done
 }
 
 # window_size WINDOW: the window's width and height (its frame included), as "WIDTH HEIGHT".
