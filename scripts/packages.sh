@@ -8,6 +8,11 @@
 # The build tools; Qt 6 Widgets with its moc, uic and rcc.
 GRADUNG_CMAKE_PACKAGES=(cmake ninja-build)
 GRADUNG_QT_PACKAGES=(qt6-base-dev)
+# utf8proc, which composes Unicode text; the Windows build compiles its source, of the version
+# of Debian's library.
+GRADUNG_UTF8PROC_PACKAGES=(libutf8proc-dev)
+# Qt's own texts in German; the Windows build compiles their source, of the version of these.
+GRADUNG_QT_TRANSLATIONS_PACKAGES=(qt6-translations-l10n)
 # Liberation Sans: the face the window's layout was drawn for (the metrics of Arial), and the one
 # the wine prefixes stand in for Windows' faces.
 GRADUNG_FACE_PACKAGES=(fonts-liberation2)
@@ -26,7 +31,8 @@ GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imag
 
 # To build and run the program.
 GRADUNG_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++ "${GRADUNG_QT_PACKAGES[@]}" libgl-dev
-    fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
+    "${GRADUNG_UTF8PROC_PACKAGES[@]}" "${GRADUNG_QT_TRANSLATIONS_PACKAGES[@]}" fonts-dejavu-core
+    "${GRADUNG_FACE_PACKAGES[@]}")
 # To run the benchmarks: the start-up one watches an X server of its own.
 GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev "${GRADUNG_DISPLAY_PACKAGES[@]}")
 # To build and run every test (the benchmarks are built with them).
@@ -38,10 +44,12 @@ GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-fil
     strace "${GRADUNG_WINDOW_PACKAGES[@]}")
 # To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for
 # Windows built from Debian's own source with the host's Qt tools (scripts/windows-qt.sh, whose
-# notices perl writes), and GoogleTest from its source.
+# notices perl writes), GoogleTest, utf8proc and Qt's translations from their sources (the last
+# compiled by lrelease).
 GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
     "${GRADUNG_WINDRES_PACKAGES[@]}" "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
-    "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest)
+    "${GRADUNG_DPKG_PACKAGES[@]}" perl googletest "${GRADUNG_UTF8PROC_PACKAGES[@]}"
+    "${GRADUNG_QT_TRANSLATIONS_PACKAGES[@]}" qt6-l10n-tools)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
 # runs 64-bit programs; no i386 multiarch needed).
 GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_WINDOW_PACKAGES[@]}" "${GRADUNG_FACE_PACKAGES[@]}")
