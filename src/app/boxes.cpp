@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -86,6 +87,31 @@ std::filesystem::path FromQtPath(const QString& path) {
 #endif
 }
 
+// The one file box of the program's run, made on first use and never destroyed: Qt's file box
+// writes its folder, history and view into the user's settings when it is destroyed
+// (QtProject.conf, on Windows HKCU\Software\QtProject), and nothing turns that off. The
+// system takes it back with the process.
+QFileDialog& KeptFileBox() {
+    static QFileDialog* const box = [] {
+        auto* fileBox = new QFileDialog;
+        fileBox->setAcceptMode(QFileDialog::AcceptOpen);
+        fileBox->setFileMode(QFileDialog::ExistingFile);
+        // A box that opens a list deletes, renames and makes no files (a native box may still
+        // offer what the system's own always does).
+        fileBox->setOption(QFileDialog::ReadOnly);
+        // The names alone, without the heads of the detail view's columns.
+        fileBox->setViewMode(QFileDialog::List);
+        // Qt's own box labelled as Windows' own, which its translation words otherwise.
+        fileBox->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+        fileBox->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+        fileBox->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        fileBox->setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+        fileBox->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+        return fileBox;
+    }();
+    return *box;
+}
+
 } // namespace
 
 void ShowErrorBox(const std::string& message) {
@@ -98,6 +124,9 @@ void ShowErrorBox(const std::string& message) {
     text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
                            "Press Abort to kill the program.");
     box.setText(text);
+    // The text names the buttons as they are labelled, whatever Qt's translation calls them.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (RunBox(box) == QMessageBox::Abort) {
@@ -140,19 +169,16 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
 std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
                                                  const std::filesystem::path& folder,
                                                  const std::string& filters) {
-    QFileDialog box(QApplication::activeWindow(), QString::fromStdString(caption), QtPath(folder),
-                    QString::fromStdString(filters));
-    box.setAcceptMode(QFileDialog::AcceptOpen);
-    box.setFileMode(QFileDialog::ExistingFile);
-    // A native box speaks the system's language; Qt's own would speak English, and shows the
-    // names alone, without the English heads of its detail view's columns.
-    box.setViewMode(QFileDialog::List);
-    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    box.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    box.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
-    box.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+    QFileDialog& box = KeptFileBox();
+    // Modal to the window and placed over it while it is open, a window of its own again after,
+    // so that the window's end does not take it along.
+    box.setParent(QApplication::activeWindow(), box.windowFlags());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setDirectory(QtPath(folder));
+    box.setNameFilters(QString::fromStdString(filters).split(QStringLiteral(";;")));
+    const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
+    box.setParent(nullptr, box.windowFlags());
+    if (!chosen)
         return std::nullopt;
     return FromQtPath(box.selectedFiles().constFirst());
 }

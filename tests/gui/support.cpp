@@ -32,8 +32,10 @@ BoxSeen CloseBox(QMessageBox::StandardButton press, const std::function<void()>&
             seen.title = box->windowTitle();
             seen.text = box->text();
             seen.icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
+            for (QAbstractButton* button : box->buttons()) {
                 seen.buttons |= box->standardButton(button);
+                seen.buttonTexts.append(button->text());
+            }
             seen.defaultButton = box->standardButton(box->defaultButton());
             seen.escapeButton = box->standardButton(box->escapeButton());
             if (QAbstractButton* button = box->button(press))
