@@ -52,6 +52,16 @@ function(gradung_crlf input output)
     file(WRITE ${output} "${text}")
 endfunction()
 
+# gradung_debian_version(SOURCE_DIR OUT): the Debian version of the source package unpacked in
+# SOURCE_DIR, from the first line of its debian/changelog ("utf8proc (2.8.0-1) unstable; …").
+function(gradung_debian_version dir out)
+    file(STRINGS ${dir}/debian/changelog first LIMIT_COUNT 1)
+    if(NOT first MATCHES "^[^ ]+ \\(([^)]+)\\)")
+        message(FATAL_ERROR "No Debian version in ${dir}/debian/changelog: '${first}'")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 if(TARGET gradung AND NOT WIN32)
     set(GRADUNG_INSTALLED_LIST ${CMAKE_INSTALL_FULL_DATADIR}/gradung/adjektive.txt)
     set(GRADUNG_INSTALLED_DOCS ${CMAKE_INSTALL_FULL_DOCDIR})
@@ -110,9 +120,30 @@ elseif(TARGET gradung AND WIN32)
 
     # What the static Qt and the MinGW run time put into gradung.exe: scripts/windows-qt.sh writes
     # the notices beside the Qt it builds. A Qt from elsewhere has none.
+    # After them, what the build compiles in from the sources it was given: utf8proc and Qt's
+    # German translations.
     set(notices ${GRADUNG_WINDOWS_QT_PREFIX}/THIRD-PARTY-NOTICES.txt)
     if(EXISTS ${notices})
-        gradung_crlf(${notices} ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt)
+        set(all_notices ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.all.txt)
+        file(READ ${notices} text)
+        if(GRADUNG_UTF8PROC_SOURCE_DIR AND GRADUNG_QT_TRANSLATIONS_SOURCE_DIR)
+            gradung_debian_version(${GRADUNG_UTF8PROC_SOURCE_DIR} GRADUNG_UTF8PROC_DEBIAN_VERSION)
+            string(REGEX REPLACE "-[^-]*$" "" GRADUNG_UTF8PROC_VERSION
+                ${GRADUNG_UTF8PROC_DEBIAN_VERSION})
+            file(READ ${GRADUNG_UTF8PROC_SOURCE_DIR}/LICENSE.md GRADUNG_UTF8PROC_LICENSE)
+            gradung_debian_version(${GRADUNG_QT_TRANSLATIONS_SOURCE_DIR}
+                GRADUNG_QT_TRANSLATIONS_DEBIAN_VERSION)
+            string(REGEX REPLACE "-[^-]*$" "" GRADUNG_QT_TRANSLATIONS_VERSION
+                ${GRADUNG_QT_TRANSLATIONS_DEBIAN_VERSION})
+            file(READ ${GRADUNG_QT_TRANSLATIONS_SOURCE_DIR}/LICENSES/Qt-GPL-exception-1.0.txt
+                GRADUNG_QT_GPL_EXCEPTION)
+            configure_file(${GRADUNG_RES_DIR}/third-party-notices.txt.in
+                ${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt @ONLY)
+            file(READ ${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt program_notices)
+            string(APPEND text "\n${program_notices}")
+        endif()
+        file(WRITE ${all_notices} "${text}")
+        gradung_crlf(${all_notices} ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt)
         install(FILES ${GRADUNG_GENERATED_RES_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
     else()
         message(WARNING "No third-party notices beside the Qt for Windows ('${notices}'): the "

@@ -76,6 +76,52 @@ fail() {
     exit 1
 }
 
+# windows_cache_root: the folder that keeps what the Windows build makes or fetches once per
+# machine, outside every clone (the Qt for Windows, the Debian sources it compiles in):
+# $GRADUNG_WINDOWS_QT if set, else /opt (as root) or ~/.cache/gradung.
+windows_cache_root() {
+    if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
+        echo "$GRADUNG_WINDOWS_QT"
+    elif [ "$(id -u)" -eq 0 ]; then
+        echo /opt
+    else
+        echo "${XDG_CACHE_HOME:-$HOME/.cache}/gradung"
+    fi
+}
+
+# ensure_debian_source SOURCE: makes sure that apt-get source can fetch the source package SOURCE,
+# adding a deb-src twin of the Debian archive's entries where there is none.
+ensure_debian_source() {
+    local source=$1
+    if apt-cache showsrc "$source" 2>/dev/null | grep -q "^Package: $source\$"; then
+        return 0
+    fi
+    local codename entries legacy
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    # The deb822 stanzas (one paragraph each) of binary packages of the release and its updates
+    # (bookworm, bookworm-updates, bookworm-security), with their URIs and keys; and the one-line
+    # entries of an old-style sources.list.
+    entries=$(awk -v RS= -v ORS='\n\n' -v suite="$codename" \
+        '$0 ~ ("(^|\n)Suites:([^\n]*[ \t])?" suite "(-[a-z]+)?([ \t][^\n]*)?(\n|$)") &&
+         /(^|\n)Types:([^\n]*[ \t])?deb([ \t][^\n]*)?(\n|$)/' \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types:.*/Types: deb-src/' || true)
+    legacy=$(grep -hE "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+${codename}(-[a-z]+)?[[:space:]]" \
+        /etc/apt/sources.list 2>/dev/null | sed 's/^deb/deb-src/' || true)
+    echo "Adding deb-src entries for Debian $codename to /etc/apt/sources.list.d/" >&2
+    if [ -n "$entries" ]; then
+        echo "$entries" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
+    fi
+    if [ -n "$legacy" ]; then
+        echo "$legacy" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
+    fi
+    apt_get update -qq >&2
+    apt-cache showsrc "$source" 2>/dev/null | grep -q "^Package: $source\$" || {
+        echo "The source package $source cannot be had: no deb-src entry of Debian $codename" \
+            "works. Add one (Types: deb-src) to /etc/apt/sources.list.d/ and run apt-get update." >&2
+        return 1
+    }
+}
+
 # commit_time: the time of the commit checked out, in seconds since 1970, which the packages give
 # their files (SOURCE_DATE_EPOCH; one the caller has set is kept).
 commit_time() {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxes.h"
 
+#ifdef _WIN32
+#include "windows_file_box.h"
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -87,10 +91,10 @@ std::filesystem::path FromQtPath(const QString& path) {
 #endif
 }
 
-// The one file box of the program's run, made on first use and never destroyed: Qt's file box
-// writes its folder, history and view into the user's settings when it is destroyed
-// (QtProject.conf, on Windows HKCU\Software\QtProject), and nothing turns that off. The
-// system takes it back with the process.
+// Qt's file box of the program's run, made on first use and never destroyed: Qt's file box
+// writes its folder, history and view into the user's settings (QtProject.conf) when it is
+// destroyed, and nothing turns that off. The system takes it back with the process. (On Windows,
+// where merely making it writes to the registry, the program shows Windows' own box instead.)
 QFileDialog& KeptFileBox() {
     static QFileDialog* const box = [] {
         auto* fileBox = new QFileDialog;
@@ -169,6 +173,13 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
 std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
                                                  const std::filesystem::path& folder,
                                                  const std::string& filters) {
+#ifdef _WIN32
+    std::optional<std::filesystem::path> chosenOnWindows;
+    if (!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs) &&
+        ShowWindowsOpenBox(QApplication::activeWindow(), QString::fromStdString(caption), folder,
+                           QString::fromStdString(filters), chosenOnWindows))
+        return chosenOnWindows;
+#endif
     QFileDialog& box = KeptFileBox();
     // Modal to the window and placed over it while it is open, a window of its own again after,
     // so that the window's end does not take it along.

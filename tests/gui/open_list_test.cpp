@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -28,19 +27,6 @@
 
 namespace gradung::test {
 namespace {
-
-// What the Windows registry holds under HKCU\Software\QtProject, where Qt's file box keeps its
-// state on Windows; elsewhere nothing.
-std::map<QString, QString> QtProjectRegistry() {
-    std::map<QString, QString> values;
-#ifdef _WIN32
-    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\QtProject"),
-                             QSettings::NativeFormat);
-    for (const QString& key : registry.allKeys())
-        values[key] = registry.value(key).toString();
-#endif
-    return values;
-}
 
 // What the file box showed, and the box that came after it, if any.
 struct FileBoxSeen {
@@ -208,8 +194,10 @@ TEST_F(OpenList, QtsBoxSpeaksGermanAndChangesNoFiles) {
     EXPECT_EQ(Edit("edPos")->text(), QString()) << "no list was opened, no question asked";
 }
 
+#ifndef _WIN32
 // The file box leaves nothing in the user's settings, where Qt's box would keep its folder and
-// history: a real process opens it, cancels it and ends.
+// history: a real process opens it, cancels it and ends. (Windows' own box, which leaves nothing
+// in the registry, is checked from outside: scripts/windows-test.sh.)
 TEST(FileBoxTraces, OpeningTheBoxWritesNoSettings) {
     struct Case {
         const char* name;
@@ -237,7 +225,6 @@ TEST(FileBoxTraces, OpeningTheBoxWritesNoSettings) {
         std::map<QString, QDateTime> rootBefore;
         for (const QString& file : rootFiles)
             rootBefore[file] = QFileInfo(file).lastModified();
-        const auto registryBefore = QtProjectRegistry();
 
         QProcess child;
         child.setProcessEnvironment(env);
@@ -258,9 +245,9 @@ TEST(FileBoxTraces, OpeningTheBoxWritesNoSettings) {
         for (const QString& file : rootFiles)
             EXPECT_EQ(QFileInfo(file).lastModified(), rootBefore[file])
                 << c.name << " " << file.toStdString();
-        EXPECT_EQ(QtProjectRegistry(), registryBefore) << c.name;
     }
 }
+#endif
 
 // A list that cannot be used: the box names it and says why; the test in use goes on.
 struct Unusable {
