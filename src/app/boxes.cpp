@@ -91,10 +91,10 @@ std::filesystem::path FromQtPath(const QString& path) {
 #endif
 }
 
-// Qt's file box of the program's run, made on first use and never destroyed: Qt's file box
-// writes its folder, history and view into the user's settings (QtProject.conf) when it is
-// destroyed, and nothing turns that off. The system takes it back with the process. (On Windows,
-// where merely making it writes to the registry, the program shows Windows' own box instead.)
+// Qt's file box of the program's run, made on first use and never destroyed: when destroyed it
+// writes its folder, history and view into the user's settings (QtProject.conf), and nothing
+// turns that off. The system takes it back with the process. (On Windows, where merely making it
+// writes to the registry, the program shows Windows' own box instead.)
 QFileDialog& KeptFileBox() {
     static QFileDialog* const box = [] {
         auto* fileBox = new QFileDialog;
