@@ -34,17 +34,15 @@ void AppendComposedUtf8(std::string_view text, std::vector<utf8proc_int32_t>& bu
                         std::string& composed) {
     const auto* const bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     const auto length = static_cast<utf8proc_ssize_t>(text.size());
-    // Two code points a byte hold every German text at the first try; where a text decomposes
-    // to more, the library says how many it needs.
-    buffer.resize(text.size() * 2 + 8);
-    utf8proc_ssize_t count = 0;
-    while ((count = utf8proc_decompose(bytes, length, buffer.data(),
-                                       static_cast<utf8proc_ssize_t>(buffer.size()), kNfc)) >
-           static_cast<utf8proc_ssize_t>(buffer.size())) {
-        buffer.resize(static_cast<size_t>(count));
-    }
-    if (count >= 0) {
+    // A character's canonical decomposition has fewer code points than twice its bytes (at most
+    // three for the two of U+01D5, U and two marks), so the buffer always holds it.
+    buffer.resize(text.size() * 2);
+    utf8proc_ssize_t count = utf8proc_decompose(bytes, length, buffer.data(),
+                                                static_cast<utf8proc_ssize_t>(buffer.size()), kNfc);
+    if (count >= 0 && count <= static_cast<utf8proc_ssize_t>(buffer.size())) {
         count = utf8proc_normalize_utf32(buffer.data(), count, kNfc);
+    } else {
+        count = -1;
     }
     // The text was checked to be UTF-8 before; should the library still refuse it, it stays as
     // it was rather than losing characters.
