@@ -52,6 +52,16 @@ function(gradung_crlf input output)
     file(WRITE ${output} "${text}")
 endfunction()
 
+# gradung_debian_version(SOURCE_DIR OUT): the Debian version of the source package unpacked in
+# SOURCE_DIR, from the first line of its debian/changelog ("utf8proc (2.8.0-1) unstable; …").
+function(gradung_debian_version dir out)
+    file(STRINGS ${dir}/debian/changelog first LIMIT_COUNT 1)
+    if(NOT first MATCHES "^[^ ]+ \\(([^)]+)\\)")
+        message(FATAL_ERROR "No Debian version in ${dir}/debian/changelog: '${first}'")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 if(TARGET gradung AND NOT WIN32)
     # The shipped list goes where the program looks for it, GRADUNG_SHIPPED_LIST_FOLDER from the
     # folder of its executable.
@@ -114,10 +124,11 @@ elseif(TARGET gradung AND WIN32)
         DESTINATION .)
 
     # What the static Qt and the MinGW run time put into gradung.exe: scripts/windows-qt.sh writes
-    # the notices beside the Qt it builds (a Qt from elsewhere has none); SQLite's note, which
-    # scripts/windows-sqlite.sh writes beside its amalgamation, follows them. Where the source of
-    # the program and of that Qt is, which their licences owe the user, goes in after the notices'
-    # opening, before the first component's.
+    # the notices beside the Qt it builds (a Qt from elsewhere has none). Where the source of the
+    # program and of that Qt is, which their licences owe the user, goes in after the notices'
+    # opening, before the first component's. After them, what the build compiles in from the
+    # sources it was given (utf8proc and Qt's German translations), and SQLite's note, which
+    # scripts/windows-sqlite.sh writes beside its amalgamation.
     set(notices ${GRADUNG_WINDOWS_QT_PREFIX}/THIRD-PARTY-NOTICES.txt)
     set(sqlite_notice ${GRADUNG_WINDOWS_SQLITE_PREFIX}/NOTICE.txt)
     if(EXISTS ${notices})
@@ -145,6 +156,22 @@ elseif(TARGET gradung AND WIN32)
             string(SUBSTRING "${text}" 0 ${at} head)
             string(SUBSTRING "${text}" ${at} -1 tail)
             set(text "${head}${rule}${sources}${tail}")
+        endif()
+        if(GRADUNG_UTF8PROC_SOURCE_DIR AND GRADUNG_QT_TRANSLATIONS_SOURCE_DIR)
+            gradung_debian_version(${GRADUNG_UTF8PROC_SOURCE_DIR} GRADUNG_UTF8PROC_DEBIAN_VERSION)
+            string(REGEX REPLACE "-[^-]*$" "" GRADUNG_UTF8PROC_VERSION
+                ${GRADUNG_UTF8PROC_DEBIAN_VERSION})
+            file(READ ${GRADUNG_UTF8PROC_SOURCE_DIR}/LICENSE.md GRADUNG_UTF8PROC_LICENSE)
+            gradung_debian_version(${GRADUNG_QT_TRANSLATIONS_SOURCE_DIR}
+                GRADUNG_QT_TRANSLATIONS_DEBIAN_VERSION)
+            string(REGEX REPLACE "-[^-]*$" "" GRADUNG_QT_TRANSLATIONS_VERSION
+                ${GRADUNG_QT_TRANSLATIONS_DEBIAN_VERSION})
+            file(READ ${GRADUNG_QT_TRANSLATIONS_SOURCE_DIR}/LICENSES/Qt-GPL-exception-1.0.txt
+                GRADUNG_QT_GPL_EXCEPTION)
+            configure_file(${GRADUNG_RES_DIR}/third-party-notices.txt.in
+                ${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt @ONLY)
+            file(READ ${GRADUNG_GENERATED_RES_DIR}/third-party-notices.txt program_notices)
+            string(APPEND text "\n${program_notices}")
         endif()
         string(APPEND text "\n${sqlite_text}")
         string(REPLACE "\r\n" "\n" text "${text}")

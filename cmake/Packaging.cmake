@@ -22,8 +22,9 @@ if(TARGET gradung AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # The face the layout's label widths were drawn for (without it the labels take a smaller
-    # font), beside what dpkg-shlibdeps finds.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+    # font) and Qt's German texts (without them Qt's boxes speak English), beside what
+    # dpkg-shlibdeps finds.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
 
     include(CPack)
 endif()

@@ -8,6 +8,11 @@
 # The build tools; Qt 6 Widgets with its moc, uic and rcc.
 GRADUNG_CMAKE_PACKAGES=(cmake ninja-build)
 GRADUNG_QT_PACKAGES=(qt6-base-dev)
+# utf8proc, which composes Unicode text; the Windows build compiles its source, of the version
+# of Debian's library.
+GRADUNG_UTF8PROC_PACKAGES=(libutf8proc-dev)
+# Qt's own texts in German; the Windows build compiles their source, of the version of these.
+GRADUNG_QT_TRANSLATIONS_PACKAGES=(qt6-translations-l10n)
 # Liberation Sans: the face the window's layout was drawn for (the metrics of Arial), and the one
 # the wine prefixes stand in for Windows' faces.
 GRADUNG_FACE_PACKAGES=(fonts-liberation2)
@@ -27,7 +32,8 @@ GRADUNG_WINDOW_PACKAGES=("${GRADUNG_DISPLAY_PACKAGES[@]}" xdotool x11-utils imag
 # To build and run the program.
 # SQLite keeps the learner's progress.
 GRADUNG_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++ "${GRADUNG_QT_PACKAGES[@]}" libgl-dev
-    libsqlite3-dev fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
+    libsqlite3-dev "${GRADUNG_UTF8PROC_PACKAGES[@]}" "${GRADUNG_QT_TRANSLATIONS_PACKAGES[@]}"
+    fonts-dejavu-core "${GRADUNG_FACE_PACKAGES[@]}")
 # To run the benchmarks: the start-up one watches an X server of its own.
 GRADUNG_BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev "${GRADUNG_DISPLAY_PACKAGES[@]}")
 # To build and run every test (the benchmarks are built with them).
@@ -40,11 +46,12 @@ GRADUNG_PACKAGE_PACKAGES=("${GRADUNG_DPKG_PACKAGES[@]}" file lintian desktop-fil
 # To cross-compile the program and its tests for 64-bit Windows with MinGW-w64, against a Qt for
 # Windows built from Debian's own source with the host's Qt tools (scripts/windows-qt.sh, whose
 # notices perl writes), SQLite's amalgamation made from Debian's source of the version of
-# libsqlite3-dev (scripts/windows-sqlite.sh; tclsh runs its generators), and GoogleTest from its
-# source.
+# libsqlite3-dev (scripts/windows-sqlite.sh; tclsh runs its generators), GoogleTest, utf8proc and
+# Qt's translations from their sources (the last compiled by lrelease).
 GRADUNG_WINDOWS_BUILD_PACKAGES=("${GRADUNG_CMAKE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix
     "${GRADUNG_WINDRES_PACKAGES[@]}" "${GRADUNG_QT_PACKAGES[@]}" qt6-base-dev-tools
-    "${GRADUNG_DPKG_PACKAGES[@]}" perl libsqlite3-dev tcl googletest)
+    "${GRADUNG_DPKG_PACKAGES[@]}" perl libsqlite3-dev tcl googletest
+    "${GRADUNG_UTF8PROC_PACKAGES[@]}" "${GRADUNG_QT_TRANSLATIONS_PACKAGES[@]}" qt6-l10n-tools)
 # To run those programs under wine on an Xvfb display and check them from outside (wine64 alone
 # runs 64-bit programs; no i386 multiarch needed).
 GRADUNG_WINDOWS_RUN_PACKAGES=(wine wine64 "${GRADUNG_WINDOW_PACKAGES[@]}" "${GRADUNG_FACE_PACKAGES[@]}")
@@ -69,6 +76,52 @@ fail() {
         done
     done
     exit 1
+}
+
+# windows_cache_root: the folder that keeps what the Windows build makes or fetches once per
+# machine, outside every clone (the Qt for Windows, the Debian sources it compiles in):
+# $GRADUNG_WINDOWS_QT if set, else /opt (as root) or ~/.cache/gradung.
+windows_cache_root() {
+    if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
+        echo "$GRADUNG_WINDOWS_QT"
+    elif [ "$(id -u)" -eq 0 ]; then
+        echo /opt
+    else
+        echo "${XDG_CACHE_HOME:-$HOME/.cache}/gradung"
+    fi
+}
+
+# ensure_debian_source SOURCE: makes sure that apt-get source can fetch the source package SOURCE,
+# adding a deb-src twin of the Debian archive's entries where there is none.
+ensure_debian_source() {
+    local source=$1
+    if apt-cache showsrc "$source" 2>/dev/null | grep -q "^Package: $source\$"; then
+        return 0
+    fi
+    local codename entries legacy
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    # The deb822 stanzas (one paragraph each) of binary packages of the release and its updates
+    # (bookworm, bookworm-updates, bookworm-security), with their URIs and keys; and the one-line
+    # entries of an old-style sources.list.
+    entries=$(awk -v RS= -v ORS='\n\n' -v suite="$codename" \
+        '$0 ~ ("(^|\n)Suites:([^\n]*[ \t])?" suite "(-[a-z]+)?([ \t][^\n]*)?(\n|$)") &&
+         /(^|\n)Types:([^\n]*[ \t])?deb([ \t][^\n]*)?(\n|$)/' \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types:.*/Types: deb-src/' || true)
+    legacy=$(grep -hE "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+${codename}(-[a-z]+)?[[:space:]]" \
+        /etc/apt/sources.list 2>/dev/null | sed 's/^deb/deb-src/' || true)
+    echo "Adding deb-src entries for Debian $codename to /etc/apt/sources.list.d/" >&2
+    if [ -n "$entries" ]; then
+        echo "$entries" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
+    fi
+    if [ -n "$legacy" ]; then
+        echo "$legacy" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
+    fi
+    apt_get update -qq >&2
+    apt-cache showsrc "$source" 2>/dev/null | grep -q "^Package: $source\$" || {
+        echo "The source package $source cannot be had: no deb-src entry of Debian $codename" \
+            "works. Add one (Types: deb-src) to /etc/apt/sources.list.d/ and run apt-get update." >&2
+        return 1
+    }
 }
 
 # commit_time: the time of the commit checked out, in seconds since 1970, which the packages give

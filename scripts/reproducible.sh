@@ -19,19 +19,20 @@ commit=$(git rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The shipped files of one build, relative to its clone: patterns, matched inside the clone (here
-# they would match this checkout's builds, or nothing).
-shipped=('build/package/gradung_*.deb' 'build/windows-release/gradung-*-windows-x64.zip'
-    'build/windows-release/gradung-*-windows-x64-setup.exe'
-    'build/windows-release/gradung-*-source.tar.gz')
+# shipped_sums: the checksums of the shipped files of the build in the current folder (a function,
+# so that the names are matched in the clone, not in the folder this script was started in).
+shipped_sums() {
+    sha256sum build/package/gradung_*.deb build/windows-release/gradung-*-windows-x64.zip \
+        build/windows-release/gradung-*-windows-x64-setup.exe \
+        build/windows-release/gradung-*-source.tar.gz
+}
 for side in a b; do
     echo "== Build $side of $commit in $work/$side"
     git clone -q --no-checkout . "$work/$side"
     git -C "$work/$side" checkout -q --detach "$commit"
     (cd "$work/$side" && bash scripts/package-build.sh && bash scripts/windows-build.sh) \
         >"$work/$side.log" 2>&1 || fail "build $side failed; its output: $(tail -n 20 "$work/$side.log")"
-    # shellcheck disable=SC2068 # the patterns are to be matched
-    (cd "$work/$side" && sha256sum ${shipped[@]}) >"$work/$side.sums"
+    (cd "$work/$side" && shipped_sums) >"$work/$side.sums"
     # The program as the zip holds it (stripped), to tell the program from its packing.
     mkdir "$work/$side-zip"
     (cd "$work/$side-zip" && cmake -E tar xf "$work/$side"/build/windows-release/gradung-*-windows-x64.zip &&

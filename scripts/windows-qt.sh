@@ -88,13 +88,7 @@ key=$({
     cat "$notices"
 } | sha256sum | cut -c1-12)
 
-if [ -n "${GRADUNG_WINDOWS_QT:-}" ]; then
-    cache_root=$GRADUNG_WINDOWS_QT
-elif [ "$(id -u)" -eq 0 ]; then
-    cache_root=/opt
-else
-    cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/gradung
-fi
+cache_root=$(windows_cache_root)
 prefix=$cache_root/gradung-qt-mingw-$qt_version-$key
 complete=$prefix/lib/cmake/Qt6/qt.toolchain.cmake
 
@@ -113,37 +107,7 @@ if [ -f "$complete" ]; then
     exit 0
 fi
 
-# apt-get source needs a deb-src twin of the Debian archive's entries.
-ensure_debian_source() {
-    if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
-        return 0
-    fi
-    local codename entries legacy
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    # The deb822 stanzas (one paragraph each) of binary packages of the release and its updates
-    # (bookworm, bookworm-updates, bookworm-security), with their URIs and keys; and the one-line
-    # entries of an old-style sources.list.
-    entries=$(awk -v RS= -v ORS='\n\n' -v suite="$codename" \
-        '$0 ~ ("(^|\n)Suites:([^\n]*[ \t])?" suite "(-[a-z]+)?([ \t][^\n]*)?(\n|$)") &&
-         /(^|\n)Types:([^\n]*[ \t])?deb([ \t][^\n]*)?(\n|$)/' \
-        /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types:.*/Types: deb-src/' || true)
-    legacy=$(grep -hE "^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+${codename}(-[a-z]+)?[[:space:]]" \
-        /etc/apt/sources.list 2>/dev/null | sed 's/^deb/deb-src/' || true)
-    echo "Adding deb-src entries for Debian $codename to /etc/apt/sources.list.d/" >&2
-    if [ -n "$entries" ]; then
-        echo "$entries" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.sources >/dev/null
-    fi
-    if [ -n "$legacy" ]; then
-        echo "$legacy" | as_root tee /etc/apt/sources.list.d/gradung-deb-src.list >/dev/null
-    fi
-    apt_get update -qq >&2
-    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$' || {
-        echo "The source package qt6-base cannot be had: no deb-src entry of Debian $codename" \
-            "works. Add one (Types: deb-src) to /etc/apt/sources.list.d/ and run apt-get update." >&2
-        return 1
-    }
-}
-ensure_debian_source
+ensure_debian_source qt6-base
 
 # What a killed run left behind; nobody else builds while we hold the lock.
 rm -rf "$prefix".build.*

@@ -3,12 +3,9 @@
 # SQLite for the Windows program: the amalgamation (one sqlite3.c with its sqlite3.h) made from
 # Debian's own sqlite3 source, the version of the host's libsqlite3-dev, so that both programs
 # keep their progress with the same SQLite. Made once per machine and version into a folder
-# outside the clone, beside the Qt for Windows (/opt as root, else ~/.cache/gradung;
-# $GRADUNG_WINDOWS_SQLITE names another folder to keep it in), because making it needs the
+# outside the clone, beside the Qt for Windows (windows_cache_root), because making it needs the
 # archive's source package, which a build should not fetch; the Windows build compiles it. Prints
 # the folder, with NOTICE.txt, SQLite's licence note for the third-party notices.
-# The deb-src entries that apt-get source needs are those scripts/windows-qt.sh adds, which the
-# Windows scripts run first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -16,13 +13,7 @@ source scripts/packages.sh
 ensure_packages "${GRADUNG_WINDOWS_BUILD_PACKAGES[@]}" >&2
 
 debian_version=$(dpkg-query -W -f='${Version}' libsqlite3-dev)
-if [ -n "${GRADUNG_WINDOWS_SQLITE:-}" ]; then
-    cache_root=$GRADUNG_WINDOWS_SQLITE
-elif [ "$(id -u)" -eq 0 ]; then
-    cache_root=/opt
-else
-    cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/gradung
-fi
+cache_root=$(windows_cache_root)
 prefix=$cache_root/gradung-sqlite-$debian_version
 complete=$prefix/NOTICE.txt
 [ -f "$complete" ] && { echo "$prefix"; exit 0; }
@@ -33,8 +24,7 @@ exec 9>"$prefix.lock"
 flock 9
 [ -f "$complete" ] && { echo "$prefix"; exit 0; }
 
-apt-cache showsrc sqlite3 2>/dev/null | grep -q '^Package: sqlite3$' ||
-    fail "no deb-src entry gives the source package sqlite3: run scripts/windows-qt.sh, which adds them"
+ensure_debian_source sqlite3 || fail "the source package sqlite3 cannot be had"
 work=$(mktemp -d "$prefix.build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 log=$work/sqlite.log

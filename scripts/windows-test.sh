@@ -9,9 +9,11 @@
 #      120 dpi, and its frames at 144 and 168 dpi;
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
-#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show), the
-#      rules box on Alt+H, R, and ends with exit code 0 on "Beenden"; in a folder without a list
-#      it shows the error box, after whose OK the window opens.
+#      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
+#      reads the list chosen in it, opens the rules box on Alt+H, R, and ends with exit code 0 on
+#      "Beenden"; in a folder without a list it shows the error box, after whose OK the window
+#      opens;
+#   5. gradung.exe left no Qt settings (HKCU\Software\QtProject), which Qt's file box writes.
 # The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,8 +82,12 @@ box_open() {
 
 # box_close TITLE FAILURE: Escape closes the box of box_open, or the script fails with FAILURE.
 box_close() {
-    local tries=0
     window_keys "$box" Escape
+    box_close_wait "$@"
+}
+# box_close_wait TITLE FAILURE: waits for the box of box_open to close.
+box_close_wait() {
+    local tries=0
     while [ -n "$(window_find "$1" 1)" ]; do
         tries=$((tries + 1))
         [ $tries -lt 20 ] || fail "$2"
@@ -136,6 +142,18 @@ check_window() {
     window_shot root "$shots/file-box-$dpi-dpi.png"
     box_close "Wortliste .*ffnen" "at $dpi dpi Escape left the file box open"
     echo "Strg+O opened Windows' file box, and Escape closed it"
+    # A list chosen in it is read: a new test starts, and the explanation box names the list.
+    window_shot "$window" "$work/before.png"
+    box_open "$window" "Wortliste .*ffnen" "at $dpi dpi Strg+O opened no file box" ctrl+o
+    timeout 10 xdotool type --delay 20 adjektive.txt && timeout 10 xdotool key Return ||
+        fail "could not type into the file box"
+    box_close_wait "Wortliste .*ffnen" "at $dpi dpi Return left the file box open"
+    window_shot "$window" "$shots/list-opened-$dpi-dpi.png"
+    changed=$(compare -metric AE "$work/before.png" "$shots/list-opened-$dpi-dpi.png" null: 2>&1 || true)
+    changed=${changed%%[^0-9]*}
+    [ "${changed:-0}" -gt 200 ] ||
+        fail "at $dpi dpi the list chosen in the file box changed only ${changed:-0} pixels"
+    echo "The list chosen in it was read ($changed pixels of the window changed)"
 
     # Hilfe › Regeln by its underlined letters, whole on the screen.
     box_open "$window" "Regeln der Gradung" "at $dpi dpi Alt+H, R opened no rules box" alt+h r
@@ -149,6 +167,11 @@ check_window() {
     echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
+
+# Where Qt's file box keeps its state, which the window suite's Qt box wrote; it goes, so that the
+# end can tell whether gradung.exe with Windows' own box writes it.
+qt_settings='HKCU\Software\QtProject'
+wine_run 60 "reg delete" reg delete "$qt_settings" /f >/dev/null 2>&1 || true
 
 echo "== gradung.exe in the word list's folder"
 check_window 96
@@ -168,3 +191,9 @@ window=$(window_find "$title" 30)
 [ -n "$window" ] || fail "no window '$title' after OK in the error box"
 program_quit "$window" || fail "after the error box the program ended with $? after Beenden"
 echo "The error box came, and OK opened the window. Pictures: $shots"
+
+echo "== What the programs left in the registry"
+if wine_run 60 "reg query" reg query "$qt_settings" >"$work/qt-settings.log" 2>&1; then
+    fail "the file boxes wrote $qt_settings: $(tr -d '\r' <"$work/qt-settings.log")"
+fi
+echo "No $qt_settings after the file boxes of gradung.exe"

@@ -8,13 +8,19 @@
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
 # windows_configure PRESET: configures a CMake preset of the Windows program against the Qt for
-# Windows and SQLite's amalgamation (each made first when the machine has none yet). A build
-# folder made against another Qt is made anew: its cache would keep the old one.
+# Windows and SQLite's amalgamation (each made first when the machine has none yet), with the
+# sources of utf8proc and of Qt's translations that the program compiles in (fetched first when
+# the machine has none yet). A build folder made against another Qt is made anew: its cache would
+# keep the old one.
 windows_configure() {
     local dir=build/$1
     GRADUNG_WINDOWS_QT_PREFIX=$(bash scripts/windows-qt.sh)
     GRADUNG_WINDOWS_SQLITE_PREFIX=$(bash scripts/windows-sqlite.sh)
-    export GRADUNG_WINDOWS_QT_PREFIX GRADUNG_WINDOWS_SQLITE_PREFIX
+    GRADUNG_UTF8PROC_SOURCE_DIR=$(bash scripts/debian-source.sh utf8proc libutf8proc-dev)
+    GRADUNG_QT_TRANSLATIONS_SOURCE_DIR=$(bash scripts/debian-source.sh qt6-translations \
+        qt6-translations-l10n)
+    export GRADUNG_WINDOWS_QT_PREFIX GRADUNG_WINDOWS_SQLITE_PREFIX GRADUNG_UTF8PROC_SOURCE_DIR \
+        GRADUNG_QT_TRANSLATIONS_SOURCE_DIR
     if [ -f "$dir/CMakeCache.txt" ] &&
         ! grep -qxF "GRADUNG_WINDOWS_QT_PREFIX:PATH=$GRADUNG_WINDOWS_QT_PREFIX" "$dir/CMakeCache.txt"; then
         echo "The Qt for Windows changed: configuring $dir anew"

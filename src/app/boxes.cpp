@@ -3,6 +3,10 @@
 
 #include "gradung_product.h"
 
+#ifdef _WIN32
+#include "windows_file_box.h"
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -89,6 +93,31 @@ std::filesystem::path FromQtPath(const QString& path) {
 #endif
 }
 
+// Qt's file box of the program's run, made on first use and never destroyed: when destroyed it
+// writes its folder, history and view into the user's settings (QtProject.conf), and nothing
+// turns that off. The system takes it back with the process. (On Windows, where merely making it
+// writes to the registry, the program shows Windows' own box instead.)
+QFileDialog& KeptFileBox() {
+    static QFileDialog* const box = [] {
+        auto* fileBox = new QFileDialog;
+        fileBox->setAcceptMode(QFileDialog::AcceptOpen);
+        fileBox->setFileMode(QFileDialog::ExistingFile);
+        // A box that opens a list deletes, renames and makes no files (a native box may still
+        // offer what the system's own always does).
+        fileBox->setOption(QFileDialog::ReadOnly);
+        // The names alone, without the heads of the detail view's columns.
+        fileBox->setViewMode(QFileDialog::List);
+        // Qt's own box labelled as Windows' own, which its translation words otherwise.
+        fileBox->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+        fileBox->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+        fileBox->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        fileBox->setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+        fileBox->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+        return fileBox;
+    }();
+    return *box;
+}
+
 } // namespace
 
 void ShowErrorBox(const std::string& message) {
@@ -101,6 +130,9 @@ void ShowErrorBox(const std::string& message) {
     text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
                            "Press Abort to kill the program.");
     box.setText(text);
+    // The text names the buttons as they are labelled, whatever Qt's translation calls them.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (RunBox(box) == QMessageBox::Abort) {
@@ -185,19 +217,23 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
 std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
                                                  const std::filesystem::path& folder,
                                                  const std::string& filters) {
-    QFileDialog box(QApplication::activeWindow(), QString::fromStdString(caption), QtPath(folder),
-                    QString::fromStdString(filters));
-    box.setAcceptMode(QFileDialog::AcceptOpen);
-    box.setFileMode(QFileDialog::ExistingFile);
-    // A native box speaks the system's language; Qt's own would speak English, and shows the
-    // names alone, without the English heads of its detail view's columns.
-    box.setViewMode(QFileDialog::List);
-    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    box.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    box.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
-    box.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+#ifdef _WIN32
+    std::optional<std::filesystem::path> chosenOnWindows;
+    if (!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs) &&
+        ShowWindowsOpenBox(QApplication::activeWindow(), QString::fromStdString(caption), folder,
+                           QString::fromStdString(filters), chosenOnWindows))
+        return chosenOnWindows;
+#endif
+    QFileDialog& box = KeptFileBox();
+    // Modal to the window and placed over it while it is open, a window of its own again after,
+    // so that the window's end does not take it along.
+    box.setParent(QApplication::activeWindow(), box.windowFlags());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setDirectory(QtPath(folder));
+    box.setNameFilters(QString::fromStdString(filters).split(QStringLiteral(";;")));
+    const bool chosen = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
+    box.setParent(nullptr, box.windowFlags());
+    if (!chosen)
         return std::nullopt;
     return FromQtPath(box.selectedFiles().constFirst());
 }

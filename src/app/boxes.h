@@ -43,7 +43,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt,
 
 // A modal box for choosing a file to open: the platform's own where it has one (Windows' always),
 // else Qt's, whose texts are German. It starts in folder and offers the files that filters name
-// (Qt's form: "Textdateien (*.txt);;Alle Dateien (*)"). The file chosen, or none after Cancel.
+// (Qt's form: "Textdateien (*.txt);;Alle Dateien (*)"). Qt's box deletes, renames and makes no
+// files, and no box keeps its state in the user's settings. The file chosen, or none after
+// Cancel.
 std::optional<std::filesystem::path> OpenFileBox(const std::string& caption,
                                                  const std::filesystem::path& folder,
                                                  const std::string& filters);

@@ -4,9 +4,9 @@
 #include "gradung_product.h"
 #include "gradung_u1.h"
 #include "icon_files.h"
-#include "key_names.h"
 #include "placement.h"
 #include "platform/system.h"
+#include "qt_texts.h"
 #include "whole_frames.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     gradung::UseDesignFont();
     gradung::UseWholeFrames();
-    gradung::UseGermanKeyNames();
+    gradung::UseGermanQtTexts();
     // A window decodes every image of its icon for the window system when it is shown with it,
     // which would hold up the first window; so the icon comes once the event loop runs, after the
     // main window (or the error box, when the word list cannot be read) is on the screen.

@@ -2,11 +2,13 @@
 // The runner of the window tests: one application object for all of them, and a watchdog that
 // fails a test which meets a box it does not expect. Run with
 // GRADUNG_TEST_CHILD=abort-missing-list it is instead the child process of the Abort test, with
-// GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder.
+// GRADUNG_TEST_CHILD=read-shipped-list that of the test of an installation's folder, with
+// GRADUNG_TEST_CHILD=cancel-file-box that of the test of the file box's traces.
+#include "boxes.h"
 #include "design_font.h"
 #include "gradung_u1.h"
 #include "install_folder.h"
-#include "key_names.h"
+#include "qt_texts.h"
 #include "when_modal.h"
 #include "whole_frames.h"
 
@@ -98,6 +100,22 @@ private:
     int ticks_ = 0;
 };
 
+// Opens the file box of "Datei › Wortliste öffnen …" in the current folder, cancels it and ends, as
+// a learner who changed their mind and quit.
+int CancelFileBox() {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    poll.start(5);
+    const bool chosen =
+        gradung::OpenFileBox("Wortliste öffnen", QDir::currentPath().toStdString(), "Alle (*)")
+            .has_value();
+    std::puts(chosen ? "file chosen" : "file box cancelled");
+    return 0;
+}
+
 } // namespace
 
 // Run by hand, a runner gets the screen CTest gives the window tests; the word-list suite, which
@@ -113,7 +131,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     gradung::UseDesignFont();
     gradung::UseWholeFrames();
-    gradung::UseGermanKeyNames();
+    gradung::UseGermanQtTexts();
     // The tests click faster than any learner, who types between asking and answering: each of
     // their clicks is a click of its own, unless a test of double clicks gives the system's
     // interval back.
@@ -123,6 +141,8 @@ int main(int argc, char* argv[]) {
         return AbortMissingList();
     if (child == QLatin1String("read-shipped-list"))
         return ReadShippedList();
+    if (child == QLatin1String("cancel-file-box"))
+        return CancelFileBox();
     ::testing::InitGoogleTest(&argc, argv);
     const TBoxWatchdog watchdog;
     return RUN_ALL_TESTS();

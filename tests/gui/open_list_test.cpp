@@ -7,15 +7,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #ifndef _WIN32
@@ -153,6 +157,98 @@ TEST_F(OpenList, CancellingChangesNothing) {
     Answer(QString(), QStringLiteral("am besten"));
     EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
 }
+
+// Qt's own box speaks German where the program sets no text of its own, and deletes, renames and
+// makes no files.
+TEST_F(OpenList, QtsBoxSpeaksGermanAndChangesNoFiles) {
+    Start({ListLine("gut", "II")});
+    bool readOnly = false;
+    std::map<QString, bool> enabled; // the box's commands that change files
+    BoxSeen notFound;
+    WhenModal(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+            readOnly = box->testOption(QFileDialog::ReadOnly);
+            // The context menu's "Neues Verzeichnis" follows the button.
+            for (const char* name : {"qt_rename_action", "qt_delete_action"})
+                if (auto* action = box->findChild<QAction*>(QLatin1String(name)))
+                    enabled[QLatin1String(name)] = action->isEnabled();
+            if (auto* button = box->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+                enabled[QStringLiteral("newFolderButton")] = button->isEnabled();
+            auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("fehlt.txt"));
+            notFound = CloseBox(QMessageBox::Ok, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            QTest::keyClick(box, Qt::Key_Escape);
+        },
+        [this] {
+            window->activateWindow();
+            QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        });
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(enabled, (std::map<QString, bool>{{"newFolderButton", false},
+                                                {"qt_delete_action", false},
+                                                {"qt_rename_action", false}}));
+    EXPECT_EQ(notFound.text, QStringLiteral("fehlt.txt\nDie Datei konnte nicht gefunden werden.\n"
+                                            "Stellen Sie sicher, dass der Dateiname richtig ist."));
+    EXPECT_EQ(Edit("edPos")->text(), QString()) << "no list was opened, no question asked";
+}
+
+#ifndef _WIN32
+// The file box leaves nothing in the user's settings, where Qt's box would keep its folder and
+// history: a real process opens it, cancels it and ends. (Windows' own box, which leaves nothing
+// in the registry, is checked from outside: scripts/windows-test.sh.)
+TEST(FileBoxTraces, OpeningTheBoxWritesNoSettings) {
+    struct Case {
+        const char* name;
+        bool home; // HOME set to a folder of its own, else unset
+        bool xdgConfigHome;
+    };
+    for (const Case& c : {Case{"home", true, false}, Case{"XDG_CONFIG_HOME", true, true},
+                          Case{"no home", false, false}}) {
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRADUNG_TEST_CHILD"), QStringLiteral("cancel-file-box"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.remove(QStringLiteral("HOME"));
+        if (c.home)
+            env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
+        if (c.xdgConfigHome)
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("xdg")));
+        QDir(scratch.path()).mkpath(QStringLiteral("home"));
+        QDir(scratch.path()).mkpath(QStringLiteral("start"));
+        // Without a home Qt puts its settings below the root.
+        const QStringList rootFiles = {QStringLiteral("/QtProject.conf"),
+                                       QStringLiteral("/.config/QtProject.conf")};
+        std::map<QString, QDateTime> rootBefore;
+        for (const QString& file : rootFiles)
+            rootBefore[file] = QFileInfo(file).lastModified();
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(scratch.filePath(QStringLiteral("start")));
+        child.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(child.waitForFinished(60000)) << c.name;
+        ASSERT_EQ(child.exitCode(), 0) << c.name;
+        ASSERT_TRUE(child.readAllStandardOutput().contains("file box cancelled")) << c.name;
+
+        QStringList written;
+        // Qt's settings, not the caches that the system's font library keeps in a home folder.
+        QDirIterator it(scratch.path(), {QStringLiteral("QtProject*")},
+                        QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written.append(it.next());
+        EXPECT_EQ(written, QStringList()) << c.name;
+        for (const QString& file : rootFiles)
+            EXPECT_EQ(QFileInfo(file).lastModified(), rootBefore[file])
+                << c.name << " " << file.toStdString();
+    }
+}
+#endif
 
 // A list that cannot be used: the box names it and says why; the test in use goes on.
 struct Unusable {

@@ -26,8 +26,10 @@ BoxSeen Seen(const QMessageBox& box) {
     seen.title = box.windowTitle();
     seen.text = box.text();
     seen.icon = box.icon();
-    for (QAbstractButton* button : box.buttons())
+    for (QAbstractButton* button : box.buttons()) {
         seen.buttons |= box.standardButton(button);
+        seen.buttonTexts.append(button->text());
+    }
     seen.defaultButton = box.standardButton(box.defaultButton());
     seen.escapeButton = box.standardButton(box.escapeButton());
     seen.busyCursor = QGuiApplication::overrideCursor() != nullptr;

@@ -89,6 +89,7 @@ TEST_F(StartUp, MissingListShowsTheErrorBoxAndOkOpensTheWindowUnstarted) {
                             kErrorTail);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
+    EXPECT_EQ(box.buttonTexts, QStringList({"OK", "Abort"})) << "as the text names them";
     EXPECT_EQ(box.defaultButton, QMessageBox::Ok);
     EXPECT_EQ(box.escapeButton, QMessageBox::Ok);
 
