@@ -10,9 +10,9 @@
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
 #      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
-#      reads the list chosen in it, opens the rules box on Alt+H, R, and ends with exit code 0 on
-#      "Beenden"; in a folder without a list it shows the error box, after whose OK the window
-#      opens;
+#      reads the list chosen in it, opens the rules box on Alt+H, R, asks with each article in
+#      every case (chosen by the menu's letters), and ends with exit code 0 on "Beenden"; in a
+#      folder without a list it shows the error box, after whose OK the window opens;
 #   5. gradung.exe left no Qt settings (HKCU\Software\QtProject), which Qt's file box writes.
 # The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
@@ -94,6 +94,25 @@ box_close_wait() {
     done
 }
 
+# ask_question WINDOW X Y SHOT WHERE: a click at X, Y on "Frage" of WINDOW asks a question, which
+# then is the picture SHOT, or the script fails saying WHERE; changed is how many pixels it
+# changed. The question shows the positive, its number and the caption "Antwort": some hundred
+# pixels; a busy machine may take a while to draw them.
+ask_question() {
+    local window=$1 x=$2 y=$3 shot=$4 where=$5 tries=0
+    window_shot "$window" "$work/before.png"
+    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "no click"
+    while :; do
+        sleep 0.5
+        window_shot "$window" "$shot"
+        changed=$(compare -metric AE "$work/before.png" "$shot" null: 2>&1 || true)
+        changed=${changed%%[^0-9]*}
+        [ "${changed:-0}" -le 200 ] || break
+        tries=$((tries + 1))
+        [ $tries -lt 20 ] || fail "a click on 'Frage' $where changed only ${changed:-0} pixels"
+    done
+}
+
 # The window's client area by design, at 120 dpi.
 design_width=$(product_fact DESIGN_WIDTH)
 design_height=$(product_fact DESIGN_HEIGHT)
@@ -121,20 +140,7 @@ check_window() {
     local x=$((frame + 836 * dpi / 120))
     local y=$((height - frame - client_height + 3615 * dpi / 1200))
 
-    # The question shows the positive, "Frage 1/20:" and the caption "Antwort": some hundred
-    # pixels; a busy machine may take a while to draw them.
-    local after=$shots/question-$dpi-dpi.png tries=0
-    window_shot "$window" "$work/before.png"
-    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "no click"
-    while :; do
-        sleep 0.5
-        window_shot "$window" "$after"
-        changed=$(compare -metric AE "$work/before.png" "$after" null: 2>&1 || true)
-        changed=${changed%%[^0-9]*}
-        [ "${changed:-0}" -le 200 ] || break
-        tries=$((tries + 1))
-        [ $tries -lt 20 ] || fail "a click on 'Frage' at $dpi dpi changed only ${changed:-0} pixels"
-    done
+    ask_question "$window" "$x" "$y" "$shots/question-$dpi-dpi.png" "at $dpi dpi"
     echo "A click on 'Frage' changed $changed pixels of the window"
 
     # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
@@ -165,6 +171,20 @@ check_window() {
     window_shot root "$shots/rules-box-$dpi-dpi.png"
     box_close "Regeln der Gradung" "at $dpi dpi Escape left the rules box open"
     echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
+
+    # A question with each article in every case, chosen by the underlined letters of
+    # "Einstellungen › Gradungsformen" and asked from "Datei › Neu" on: the pictures show the
+    # article field's longest kind of text.
+    local mode letter
+    for mode in definite:m possessive:p none:o; do
+        letter=${mode#*:}
+        mode=${mode%:*}
+        window_keys "$window" alt+e g "$letter" alt+d n
+        sleep 1 # for "Neu" to be drawn before the picture the click is compared with
+        ask_question "$window" "$x" "$y" "$shots/question-$mode-$dpi-dpi.png" \
+            "at $dpi dpi with the $mode article in every case"
+    done
+    echo "A question asked with each article in every case"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 

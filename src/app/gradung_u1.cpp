@@ -19,10 +19,8 @@
 namespace gradung {
 
 namespace {
-
 const std::string kCaptionQuestion = "Frage";
 const std::string kCaptionAnswer = "Antwort";
-
 } // namespace
 
 TfGradung::TfGradung(QWidget* parent) : TfGradung(ShippedListFolder(), parent) {}
@@ -47,7 +45,8 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mSettingsType2, &TfGradung::mSettingsType2Click);
     Bind(mSettingsType3, &TfGradung::mSettingsType3Click);
     Bind(mSettingsSup, &TfGradung::mSettingsSupClick);
-    Bind(mSettingsCases, &TfGradung::mSettingsCasesClick);
+    for (const auto& [item, article] : CaseItems())
+        Bind(item, &TfGradung::mSettingsCasesClick);
     Bind(mSettingsExists, &TfGradung::mSettingsExistsClick);
     Bind(mHelpRules, &TfGradung::mHelpRulesClick);
     Bind(mHelpAbout, &TfGradung::mHelpAboutClick);
@@ -84,7 +83,6 @@ void TfGradung::Bind(QAction* item, Handler handler) {
 // list, which may be missing: a list opened after such a start begins its test with them.
 void TfGradung::FormCreate(QObject* /*Sender*/) {
     random.Seed(TickCount());
-
     TAdjectives list;
     const std::filesystem::path file = FindAdjectives(shippedListFolder);
     const TListReport report = WhileBusy([&] { return ReadReportedAdjectives(list, file); });
@@ -205,10 +203,12 @@ void TfGradung::mSettingsSupClick(QObject* /*Sender*/) {
     session.Pending().superlativeWithArticle = mSettingsSup->isChecked();
 }
 
-void TfGradung::mSettingsCasesClick(QObject* /*Sender*/) {
-    mSettingsCases->setChecked(!mSettingsCases->isChecked());
-    session.Pending().caseArticle =
-        mSettingsCases->isChecked() ? std::optional(CaseArticle::Definite) : std::nullopt;
+void TfGradung::mSettingsCasesClick(QObject* Sender) {
+    for (const auto& [item, article] : CaseItems())
+        if (item == Sender)
+            session.Pending().ChooseCaseArticle(article);
+    for (const auto& [item, article] : CaseItems())
+        item->setChecked(session.Pending().caseArticle == article);
 }
 
 void TfGradung::mSettingsExistsClick(QObject* /*Sender*/) {

@@ -10,9 +10,11 @@
 #include "ui_gradung.h"
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace gradung {
 
@@ -38,6 +40,8 @@ private:
     void mSettingsType2Click(QObject* Sender);
     void mSettingsType3Click(QObject* Sender);
     void mSettingsSupClick(QObject* Sender);
+    // One handler for the three items of the article in every case: Sender is the one chosen,
+    // and the marks show what the choice left.
     void mSettingsCasesClick(QObject* Sender);
     void mSettingsExistsClick(QObject* Sender);
     void mHelpRulesClick(QObject* Sender);
@@ -52,6 +56,12 @@ private:
     void StartTest();
     void ClearAnswerArea();
     void SetTypeMarks(FormsAsked type);
+    // The items of the article in every case, each with the article its noun phrases begin with.
+    std::array<std::pair<QAction*, CaseArticle>, 3> CaseItems() const {
+        return {{{mSettingsCases, CaseArticle::Definite},
+                 {mSettingsCasesPossessive, CaseArticle::Possessive},
+                 {mSettingsCasesNone, CaseArticle::None}}};
+    }
     void AskQuestion();
     void EvaluateAnswer();
     void EndTest(const std::string& reason);

@@ -40,6 +40,11 @@ struct TTestSettings {
     void SetQuestions(int32_t typed) {
         questions = typed < kFewestQuestions ? kFewestQuestions : typed;
     }
+    // The menu's three items of the article in every case, at most one of them ticked: choosing
+    // one ticks it alone, choosing the ticked one unticks it and asks the forms alone again.
+    void ChooseCaseArticle(CaseArticle article) {
+        caseArticle = caseArticle == article ? std::nullopt : std::optional(article);
+    }
     bool AllCases() const { return caseArticle.has_value(); }
     // In every case both forms take the article, whether the superlative alone is set to or not.
     bool WithArticle() const { return superlativeWithArticle || AllCases(); }

@@ -10,6 +10,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -137,65 +138,106 @@ TEST(TestSession, PendingSettingsWaitForTheNextTestAndARepeatKeepsTheRunningOnes
     EXPECT_EQ(session.QuestionNumber(), 1);
 }
 
-// In every case a word comes back in the case, gender and number it was answered wrongly in, so
-// that the right forms its verdict gave are right then; with the superlative's article alone, its
-// gender and number are drawn anew.
-TEST(TestSession, ARepeatAsksEachMistakeOnceInItsCaseGenderAndNumber) {
-    for (const bool allCases : {true, false}) {
-        SCOPED_TRACE(allCases ? "every case" : "superlative with article");
-        TTestSession session;
-        session.UseList(kTen);
-        session.Pending().superlativeWithArticle = !allCases;
-        session.Pending().caseArticle =
-            allCases ? std::optional(CaseArticle::Definite) : std::nullopt;
-        session.Start();
+// The settings that put an article before the forms, with the verdict on gut answered wrongly as
+// a dative feminine singular, after ihr where the possessive is drawn.
+struct ArticleMode {
+    const char* name;
+    bool superlativeWithArticle;
+    std::optional<CaseArticle> caseArticle;
+    const char* gutVerdict;
+};
+void PrintTo(const ArticleMode& mode, std::ostream* os) {
+    *os << mode.name;
+}
 
-        // gut as a dative feminine singular, hoch as a genitive plural; the case only in every
-        // case, where alt then is answered right.
-        TScript script({Gender::Feminine, 1});
-        if (allCases)
-            script.Append({GrammaticalCase::Dative});
-        script.Append({CategoryDraw(Category::Irregular), 6, Gender::Masculine, 0});
-        if (allCases)
-            script.Append({GrammaticalCase::Genitive});
-        script.Append({CategoryDraw(Category::Irregular), 9, Gender::Neuter, 1});
-        if (allCases)
-            script.Append({GrammaticalCase::Nominative});
-        script.Append({CategoryDraw(Category::Umlaut), 5});
-        std::map<int32_t, TAgreement> agreements;
-        std::map<int32_t, std::string> verdicts;
-        for (int question = 0; question < 3; ++question) {
-            const TQuestion asked = AskFrom(session, script);
-            agreements[asked.adjective] = asked.agreement;
-            verdicts[asked.adjective] = Answer(session, asked.adjective == 5).verdict.text;
-        }
-        ASSERT_TRUE(script.Done());
-        EXPECT_EQ(agreements.at(6).grammaticalCase,
-                  allCases ? std::optional(GrammaticalCase::Dative) : std::nullopt);
-        EXPECT_EQ(verdicts.at(6), allCases ? "Falsch! K: der besseren;  S: der besten"
-                                           : "Falsch! K: besser;  S: die beste");
+class RepeatWithArticle : public testing::TestWithParam<ArticleMode> {};
 
-        // The order (hoch, then gut), then in every case no draw but the entries', else the
-        // article's gender and number anew: neuter singular each.
-        script.Append({0});
-        ASSERT_TRUE(session.RepeatMistakes(script.Chance()));
-        EXPECT_EQ(session.QuestionsInTest(), 2);
-        for (const int32_t index : {9, 6}) {
-            if (!allCases)
-                script.Append({Gender::Neuter, 1});
-            const TQuestion again = AskFrom(session, script);
-            ASSERT_EQ(again.adjective, index);
-            EXPECT_EQ(again.category, Category::Irregular);
-            if (allCases)
-                EXPECT_EQ(again.agreement, agreements.at(index));
-            else
-                EXPECT_EQ(again.agreement, (TAgreement{Gender::Neuter, false}));
-            EXPECT_EQ(Answer(session, true).verdict.text, "Richtig!");
-        }
-        EXPECT_TRUE(script.Done());
-        EXPECT_TRUE(session.Finished());
-        EXPECT_EQ(session.MistakesText(), "Keine Fehler in diesem Test.");
+// In every case a word comes back in the article, case, gender and number it was answered wrongly
+// in, so that the right forms its verdict gave are right then; with the superlative's article
+// alone, its gender and number are drawn anew.
+TEST_P(RepeatWithArticle, AsksEachMistakeOnceInItsAgreement) {
+    const ArticleMode& mode = GetParam();
+    const bool allCases = mode.caseArticle.has_value();
+    const bool possessive = mode.caseArticle == CaseArticle::Possessive;
+    TTestSession session;
+    session.UseList(kTen);
+    session.Pending().superlativeWithArticle = mode.superlativeWithArticle;
+    session.Pending().caseArticle = mode.caseArticle;
+    session.Start();
+
+    // gut as a dative feminine singular, hoch as a genitive plural, alt as a nominative, which is
+    // answered right; the case only in every case, the possessive (ihr, dein, mein) only after one.
+    TScript script({Gender::Feminine, 1});
+    const auto agreementRest = [&](int32_t grammaticalCase, int32_t possessiveIndex) {
+        if (allCases)
+            script.Append({grammaticalCase});
+        if (possessive)
+            script.Append({possessiveIndex});
+    };
+    agreementRest(GrammaticalCase::Dative, 3);
+    script.Append({CategoryDraw(Category::Irregular), 6, Gender::Masculine, 0});
+    agreementRest(GrammaticalCase::Genitive, 1);
+    script.Append({CategoryDraw(Category::Irregular), 9, Gender::Neuter, 1});
+    agreementRest(GrammaticalCase::Nominative, 0);
+    script.Append({CategoryDraw(Category::Umlaut), 5});
+    std::map<int32_t, TAgreement> agreements;
+    std::map<int32_t, std::string> verdicts;
+    for (int question = 0; question < 3; ++question) {
+        const TQuestion asked = AskFrom(session, script);
+        agreements[asked.adjective] = asked.agreement;
+        verdicts[asked.adjective] = Answer(session, asked.adjective == 5).verdict.text;
     }
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(agreements.at(6).grammaticalCase,
+              allCases ? std::optional(GrammaticalCase::Dative) : std::nullopt);
+    EXPECT_EQ(verdicts.at(6), mode.gutVerdict);
+
+    // The order (hoch, then gut), then in every case no draw but the entries', else the
+    // article's gender and number anew: neuter singular each.
+    script.Append({0});
+    ASSERT_TRUE(session.RepeatMistakes(script.Chance()));
+    EXPECT_EQ(session.QuestionsInTest(), 2);
+    for (const int32_t index : {9, 6}) {
+        if (!allCases)
+            script.Append({Gender::Neuter, 1});
+        const TQuestion again = AskFrom(session, script);
+        ASSERT_EQ(again.adjective, index);
+        EXPECT_EQ(again.category, Category::Irregular);
+        if (allCases)
+            EXPECT_EQ(again.agreement, agreements.at(index));
+        else
+            EXPECT_EQ(again.agreement, (TAgreement{Gender::Neuter, false}));
+        EXPECT_EQ(Answer(session, true).verdict.text, "Richtig!");
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(session.Finished());
+    EXPECT_EQ(session.MistakesText(), "Keine Fehler in diesem Test.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RepeatWithArticle,
+                         testing::Values(ArticleMode{"Superlative", true, std::nullopt,
+                                                     "Falsch! K: besser;  S: die beste"},
+                                         ArticleMode{"Definite", false, CaseArticle::Definite,
+                                                     "Falsch! K: der besseren;  S: der besten"},
+                                         ArticleMode{"Possessive", false, CaseArticle::Possessive,
+                                                     "Falsch! K: ihrer besseren;  S: ihrer besten"},
+                                         ArticleMode{"None", true, CaseArticle::None,
+                                                     "Falsch! K: besserer;  S: bester"}),
+                         [](const testing::TestParamInfo<ArticleMode>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The three items of the article in every case: at most one ticked, and none is a setting too.
+TEST(TestSettings, ChoosingAnArticleOfEveryCaseReplacesTheOtherOrUnticksItself) {
+    TTestSettings settings;
+    settings.ChooseCaseArticle(CaseArticle::Possessive);
+    EXPECT_EQ(settings.caseArticle, CaseArticle::Possessive);
+    EXPECT_TRUE(settings.WithArticle());
+    settings.ChooseCaseArticle(CaseArticle::None);
+    EXPECT_EQ(settings.caseArticle, CaseArticle::None);
+    settings.ChooseCaseArticle(CaseArticle::None);
+    EXPECT_EQ(settings.caseArticle, std::nullopt);
+    EXPECT_FALSE(settings.WithArticle());
 }
 
 // Every order of three mistakes about as often as each other: within 300 of 5,000 (4.6 standard

@@ -85,14 +85,16 @@ TEST_P(WholeTestOnTheShippedList, RunsToItsEnd) {
     FinishTest(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, WholeTestOnTheShippedList,
-                         testing::Values(SettingsCase{"Defaults", {}},
-                                         SettingsCase{
-                                             "ArticleOnlyComparableSuperlative",
-                                             {"mSettingsSup", "mSettingsExists", "mSettingsType2"}},
-                                         SettingsCase{"Comparative", {"mSettingsType1"}},
-                                         SettingsCase{"EveryCase", {"mSettingsCases"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, WholeTestOnTheShippedList,
+    testing::Values(SettingsCase{"Defaults", {}},
+                    SettingsCase{"ArticleOnlyComparableSuperlative",
+                                 {"mSettingsSup", "mSettingsExists", "mSettingsType2"}},
+                    SettingsCase{"Comparative", {"mSettingsType1"}},
+                    SettingsCase{"EveryCase", {"mSettingsCases"}},
+                    SettingsCase{"EveryCaseAfterAPossessive", {"mSettingsCasesPossessive"}},
+                    SettingsCase{"EveryCaseWithoutArticle", {"mSettingsCasesNone"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The list is read once at start-up: whatever happens to the file later changes nothing.
 struct FileChange {

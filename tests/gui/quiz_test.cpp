@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace gradung::test {
@@ -364,7 +365,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Count{"LettersAreAnError", "abc", 30, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Settings : public WindowTest {};
+class Settings : public WindowTest {
+protected:
+    // Answers gut, asked in every case, with its forms there on an even round, else with its
+    // forms alone, which the verdict then corrects to them.
+    void AnswerGut(int round, const QString& comparative, const QString& superlative) const {
+        if (round % 2 == 0) {
+            Answer(comparative, superlative);
+            EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"))
+                << comparative.toStdString();
+        } else {
+            Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+            EXPECT_EQ(Edit("edEval")->text(),
+                      QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
+        }
+    }
+
+    // Unticks item, which asked in every case: the running test goes on with the article, and
+    // from the next Neu the forms are asked alone again.
+    void UntickEveryCase(const char* item) const {
+        Choose(item);
+        EXPECT_FALSE(Item(item)->isChecked());
+        EXPECT_TRUE(Edit("edArticle")->isVisible());
+        Choose("mFileNew");
+        EXPECT_FALSE(Edit("edArticle")->isVisible());
+        Ask();
+        Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
+        EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+    }
+};
 
 TEST_F(Settings, FormsAskedChangeAtNeuOnly) {
     Start(kTenLines);
@@ -461,14 +490,7 @@ TEST_F(Settings, EveryCaseAsksBothFormsWithTheArticleFromNeuOn) {
         ASSERT_EQ(kGutInEveryCase.count(shown), 1u) << shown.toStdString();
         seen.insert(shown);
         const auto& [comparative, superlative] = kGutInEveryCase.at(shown);
-        if (i % 2 == 0) {
-            Answer(comparative, superlative);
-            EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << shown.toStdString();
-        } else {
-            Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
-            EXPECT_EQ(Edit("edEval")->text(),
-                      QStringLiteral("Falsch! K: %1;  S: %2").arg(comparative, superlative));
-        }
+        AnswerGut(i, comparative, superlative);
         EXPECT_TRUE(Explanation().endsWith(QStringLiteral(
             "\nNach dem bestimmten Artikel endet das Adjektiv im Nominativ Einzahl und im "
             "Akkusativ Einzahl (weiblich, sächlich) auf -e, sonst auf -en.")))
@@ -483,15 +505,98 @@ TEST_F(Settings, EveryCaseAsksBothFormsWithTheArticleFromNeuOn) {
     Ask();
     EXPECT_EQ(kGutInEveryCase.count(WithoutPluralGender(Edit("edArticle")->text())), 1u);
     Choose("mSettingsSup");
-    Choose("mSettingsCases");
-    EXPECT_FALSE(Item("mSettingsCases")->isChecked());
-    EXPECT_TRUE(Edit("edArticle")->isVisible());
-    Choose("mFileNew");
-    EXPECT_FALSE(Edit("edArticle")->isVisible());
+    UntickEveryCase("mSettingsCases");
+}
+
+// gut after a possessive (%1 stands for it: meinem besseren) and without an article, by the
+// field's text without the article and with the gender left out of the plural: the mixed and the
+// strong declension as the grammars' tables give them.
+struct GutDeclined {
+    QString comparative;
+    QString superlative;
+};
+const std::map<QString, std::pair<GutDeclined, GutDeclined>> kGutAfterPossessiveAndAlone = {
+    {"Nom., männlich, Einzahl", {{"%1 besserer", "%1 bester"}, {"besserer", "bester"}}},
+    {"Nom., weiblich, Einzahl", {{"%1e bessere", "%1e beste"}, {"bessere", "beste"}}},
+    {"Nom., sächlich, Einzahl", {{"%1 besseres", "%1 bestes"}, {"besseres", "bestes"}}},
+    {"Nom., Mehrzahl", {{"%1e besseren", "%1e besten"}, {"bessere", "beste"}}},
+    {"Akk., männlich, Einzahl", {{"%1en besseren", "%1en besten"}, {"besseren", "besten"}}},
+    {"Akk., weiblich, Einzahl", {{"%1e bessere", "%1e beste"}, {"bessere", "beste"}}},
+    {"Akk., sächlich, Einzahl", {{"%1 besseres", "%1 bestes"}, {"besseres", "bestes"}}},
+    {"Akk., Mehrzahl", {{"%1e besseren", "%1e besten"}, {"bessere", "beste"}}},
+    {"Dat., männlich, Einzahl", {{"%1em besseren", "%1em besten"}, {"besserem", "bestem"}}},
+    {"Dat., weiblich, Einzahl", {{"%1er besseren", "%1er besten"}, {"besserer", "bester"}}},
+    {"Dat., sächlich, Einzahl", {{"%1em besseren", "%1em besten"}, {"besserem", "bestem"}}},
+    {"Dat., Mehrzahl", {{"%1en besseren", "%1en besten"}, {"besseren", "besten"}}},
+    {"Gen., männlich, Einzahl", {{"%1es besseren", "%1es besten"}, {"besseren", "besten"}}},
+    {"Gen., weiblich, Einzahl", {{"%1er besseren", "%1er besten"}, {"besserer", "bester"}}},
+    {"Gen., sächlich, Einzahl", {{"%1es besseren", "%1es besten"}, {"besseren", "besten"}}},
+    {"Gen., Mehrzahl", {{"%1er besseren", "%1er besten"}, {"besserer", "bester"}}}};
+
+// The two items of the article in every case whose field names the article as well.
+struct NamedArticle {
+    const char* name;
+    const char* item;
+    bool possessive;
+};
+void PrintTo(const NamedArticle& mode, std::ostream* os) {
+    *os << mode.name;
+}
+
+class NamedArticleTest : public Settings, public testing::WithParamInterface<NamedArticle> {};
+
+// A whole test in each: pending until Neu; each question names case, gender, number and the
+// article (or that there is none); both forms are typed with it; the explanation closes with the
+// rule of the ending, this question's form as its example; unticked, the next Neu asks the forms
+// alone again.
+TEST_P(NamedArticleTest, AsksBothFormsWithTheArticleItNames) {
+    const NamedArticle& mode = GetParam();
+    Start({ListLine("gut", "II")});
+    Choose(mode.item);
     Ask();
+    EXPECT_FALSE(Edit("edArticle")->isVisible()) << "only from Neu on";
     Answer(QStringLiteral("besser"), QStringLiteral("am besten"));
     EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!"));
+
+    static const QRegularExpression named(
+        QStringLiteral("^(.+), (mein|dein|sein|ihr|ohne Artikel)$"));
+    std::set<QString> seen;
+    for (int i = 0; i < 60; ++i) {
+        Choose("mFileNew");
+        ASSERT_TRUE(Edit("edArticle")->isVisible());
+        Ask();
+        const QString shown = Edit("edArticle")->text();
+        const QRegularExpressionMatch parts = named.match(shown);
+        ASSERT_TRUE(parts.hasMatch()) << shown.toStdString();
+        const QString article = parts.captured(2);
+        ASSERT_EQ(article == QStringLiteral("ohne Artikel"), !mode.possessive)
+            << shown.toStdString();
+        const QString cell = WithoutPluralGender(parts.captured(1));
+        ASSERT_EQ(kGutAfterPossessiveAndAlone.count(cell), 1u) << shown.toStdString();
+        seen.insert(shown);
+        const auto& [afterPossessive, alone] = kGutAfterPossessiveAndAlone.at(cell);
+        const GutDeclined& forms = mode.possessive ? afterPossessive : alone;
+        const QString comparative =
+            QString(forms.comparative).replace(QStringLiteral("%1"), article);
+        const QString superlative =
+            QString(forms.superlative).replace(QStringLiteral("%1"), article);
+        AnswerGut(i, comparative, superlative);
+        const QString rule = Explanation().section(u'\n', -1);
+        EXPECT_TRUE(rule.startsWith(mode.possessive ? QStringLiteral("Nach einem Artikelwort ")
+                                                    : QStringLiteral("Ohne Artikel zeigt ")) &&
+                    rule.endsWith(QStringLiteral(" → %1.").arg(comparative)))
+            << rule.toStdString();
+    }
+    EXPECT_GE(seen.size(), mode.possessive ? 25u : 12u) << "cases, genders, numbers, articles";
+
+    UntickEveryCase(mode.item);
 }
+
+INSTANTIATE_TEST_SUITE_P(Articles, NamedArticleTest,
+                         testing::Values(NamedArticle{"Possessive", "mSettingsCasesPossessive",
+                                                      true},
+                                         NamedArticle{"None", "mSettingsCasesNone", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, OnlyComparableSwitchedOnActsFromTheNextQuestion) {
     // Until "Neu" the not comparable category is still drawn; nothing fits it any more.

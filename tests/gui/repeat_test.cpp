@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace gradung::test {
@@ -134,16 +135,31 @@ TEST_F(RepeatMistakes, DuringATestRepeatsItsMistakesSoFarWithItsSettings) {
     EXPECT_FALSE(RepeatEnabled());
 }
 
+// Each item of the article in every case, with the right forms its verdict gives: the article
+// that begins the noun phrase, then the comparative and the superlative of a word of kThree with
+// an ending.
+struct CaseMode {
+    const char* name;
+    const char* item;
+    const char* article; // a pattern
+};
+void PrintTo(const CaseMode& mode, std::ostream* os) {
+    *os << mode.name;
+}
+
+class RepeatInEveryCase : public RepeatMistakes, public testing::WithParamInterface<CaseMode> {};
+
 // In every case: a whole test whose comparable words are answered wrongly, and its repeat, which
-// asks each of them in the case, gender and number it was answered wrongly in, so that the forms
-// the verdict gave are right. viel and gern, whose forms do not decline, are never asked.
-TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
+// asks each of them in the article, case, gender and number it was answered wrongly in, so that
+// the forms the verdict gave are right. viel and gern, whose forms do not decline, are never
+// asked.
+TEST_P(RepeatInEveryCase, AWordComesBackWithItsArticleCaseGenderAndNumber) {
     std::vector<std::string> lines = kList;
     lines.push_back(ListLine("viel", "II"));
     lines.push_back(ListLine("gern", "II"));
     Start(lines);
     ChooseNumber(QStringLiteral("10"));
-    Choose("mSettingsCases");
+    Choose(GetParam().item);
     Choose("mFileNew");
 
     struct Wrong {
@@ -153,9 +169,11 @@ TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
     };
     std::map<QString, Wrong> wrong;
     QString listed = QStringLiteral("Fehler in diesem Test:");
-    static const QRegularExpression verdict(
-        QStringLiteral("^Falsch! K: ((?:der|die|das|den|dem|des) (?:besser|höher|schneller)en?); "
-                       " S: ((?:der|die|das|den|dem|des) (?:best|höchst|schnellst)en?)$"));
+    const QString article = QString::fromUtf8(GetParam().article);
+    const QRegularExpression verdict(
+        QStringLiteral("^Falsch! K: (%1(?:besser|höher|schneller)e[mnrs]?);  "
+                       "S: (%1(?:best|höchst|schnellst)e[mnrs]?)$")
+            .arg(article));
     for (int question = 1; question <= 10; ++question) {
         SCOPED_TRACE(question);
         Ask();
@@ -172,6 +190,12 @@ TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
             continue;
         const QRegularExpressionMatch forms = verdict.match(Edit("edEval")->text());
         ASSERT_TRUE(forms.hasMatch()) << Edit("edEval")->text().toStdString();
+        // The forms begin with the possessive the field names (meinem for mein), or with the form.
+        const QString named = shown.section(QStringLiteral(", "), 3);
+        if (named == QStringLiteral("ohne Artikel"))
+            EXPECT_FALSE(forms.captured(1).contains(u' ')) << shown.toStdString();
+        else
+            EXPECT_TRUE(forms.captured(1).startsWith(named)) << shown.toStdString();
         wrong[positive] = {shown, forms.captured(1), forms.captured(2)};
         listed +=
             QStringLiteral("\n%1: %2, %3").arg(positive, forms.captured(1), forms.captured(2));
@@ -195,6 +219,14 @@ TEST_F(RepeatMistakes, InEveryCaseAWordComesBackInItsCaseGenderAndNumber) {
     }
     EXPECT_EQ(Explanation(), QStringLiteral("Keine Fehler in diesem Test."));
 }
+
+INSTANTIATE_TEST_SUITE_P(Articles, RepeatInEveryCase,
+                         testing::Values(CaseMode{"Definite", "mSettingsCases",
+                                                  "(?:der|die|das|den|dem|des) "},
+                                         CaseMode{"Possessive", "mSettingsCasesPossessive",
+                                                  "(?:mein|dein|sein|ihr)(?:e|en|em|er|es)? "},
+                                         CaseMode{"None", "mSettingsCasesNone", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RepeatMistakes, ATestEndedBeforeAnyAnswerLeavesTheExplanationBoxAsItWas) {
     Start({});

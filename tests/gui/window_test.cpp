@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ TEST_F(StartUp, WithAListTheFirstTestIsReady) {
                  {"mSettingsType3", true},
                  {"mSettingsSup", false},
                  {"mSettingsCases", false},
+                 {"mSettingsCasesPossessive", false},
+                 {"mSettingsCasesNone", false},
                  {"mSettingsExists", false}});
     auto* grid = Get<QTableWidget>("sgEval");
     const QStringList labels = {"Fragen", "Richtig", "Falsch", "Erfolg"};
@@ -163,7 +166,9 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     EXPECT_EQ(
         texts(Get<QMenu>("mSettingsTypes")),
         QStringList({"&Komparativ", "&Superlativ", "&Beide Formen", "-", "Superlativ mit &Artikel",
-                     QStringLiteral("&Mit Artikel in allen Fällen")}));
+                     QStringLiteral("&Mit bestimmtem Artikel in allen Fällen"),
+                     QStringLiteral("Mit &Possessivartikel in allen Fällen"),
+                     QStringLiteral("&Ohne Artikel in allen Fällen")}));
     EXPECT_EQ(texts(Get<QMenu>("mHelp")), QStringList({"&Regeln", QStringLiteral("Ü&ber")}));
 
     Choose("mSettingsType3");
@@ -172,11 +177,45 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     ExpectMarks({{"mSettingsType1", true}, {"mSettingsType2", false}, {"mSettingsType3", false}});
     Choose("mSettingsType2");
     ExpectMarks({{"mSettingsType1", false}, {"mSettingsType2", true}, {"mSettingsType3", false}});
-    for (const char* toggle : {"mSettingsSup", "mSettingsCases", "mSettingsExists"}) {
+    for (const char* toggle : {"mSettingsSup", "mSettingsCases", "mSettingsCasesPossessive",
+                               "mSettingsCasesNone", "mSettingsExists"}) {
         Choose(toggle);
         EXPECT_TRUE(Item(toggle)->isChecked()) << toggle;
         Choose(toggle);
         EXPECT_FALSE(Item(toggle)->isChecked()) << toggle;
+    }
+
+    // Of the article in every case at most one item is ticked, beside the superlative's article.
+    Choose("mSettingsSup");
+    Choose("mSettingsCasesNone");
+    Choose("mSettingsCases");
+    ExpectMarks({{"mSettingsSup", true},
+                 {"mSettingsCases", true},
+                 {"mSettingsCasesPossessive", false},
+                 {"mSettingsCasesNone", false}});
+    Choose("mSettingsCasesPossessive");
+    ExpectMarks({{"mSettingsCases", false},
+                 {"mSettingsCasesPossessive", true},
+                 {"mSettingsCasesNone", false}});
+}
+
+// Alt with a letter chooses one item: in no menu do two captions share their underlined letter.
+TEST_F(StartUp, EachMenuUnderlinesEachLetterOnce) {
+    Start(kSmallList);
+    QList<QWidget*> menus = {window->menuBar()};
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        menus << menu;
+    for (QWidget* menu : menus) {
+        std::set<QChar> letters;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(u'&');
+            ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+            EXPECT_TRUE(letters.insert(text[amp + 1].toLower()).second)
+                << menu->objectName().toStdString() << ": " << text.toStdString();
+        }
     }
 }
 
@@ -358,37 +397,39 @@ bool ShowsWholeText(QLineEdit* field, const QString& text) {
     return cursorLeft() == start;
 }
 
-// The article field shows every case, gender and number whole, in a font of the window's size or
-// one step below it.
+// The article field shows every text of each setting whole: with the superlative's article and
+// with the definite one in every case in a font of the window's size or one step below it.
 class LayoutArticle : public WindowTest {};
 
 TEST_F(LayoutArticle, EveryCaseGenderAndNumberIsShownWhole) {
     Start(kSmallList);
     PixelRatio(*window);
     auto* field = Edit("edArticle");
-    for (const bool everyCase : {false, true}) {
-        SCOPED_TRACE(everyCase ? "in every case" : "the superlative with article");
-        Choose(everyCase ? "mSettingsCases" : "mSettingsSup");
+    struct Mode {
+        const char* item;
+        std::optional<CaseArticle> article;
+    };
+    // The superlative's article stays ticked: each item of every case switches to its own.
+    for (const Mode& mode :
+         {Mode{"mSettingsSup", std::nullopt}, Mode{"mSettingsCases", CaseArticle::Definite},
+          Mode{"mSettingsCasesPossessive", CaseArticle::Possessive},
+          Mode{"mSettingsCasesNone", CaseArticle::None}}) {
+        SCOPED_TRACE(mode.item);
+        Choose(mode.item);
         Choose("mFileNew");
         ASSERT_TRUE(field->isVisible());
         // Under wine the field, just shown, may paint only a moment later; until it has, nothing
         // scrolls it and every text would look whole.
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !ShowsWholeText(field, QString(30, u'M')); }))
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !ShowsWholeText(field, QString(40, u'M')); }))
             << "the check sees a text cut off";
-        for (int32_t grammaticalCase = 0; grammaticalCase < GrammaticalCase::Count;
-             ++grammaticalCase) {
-            for (int32_t gender = 0; gender < Gender::Count; ++gender) {
-                for (const bool plural : {false, true}) {
-                    TAgreement agreement{gender, plural};
-                    if (everyCase)
-                        agreement.grammaticalCase = grammaticalCase;
-                    const QString text = QString::fromStdString(AgreementText(agreement));
-                    EXPECT_TRUE(ShowsWholeText(field, text)) << text.toStdString();
-                }
-            }
+        for (const std::string& text : AgreementTexts(mode.article))
+            EXPECT_TRUE(ShowsWholeText(field, QString::fromStdString(text))) << text;
+        // The article's name makes the texts of the two other items longer, shown in a smaller
+        // font than the window's.
+        if (!mode.article || *mode.article == CaseArticle::Definite) {
+            EXPECT_GE(field->font().pointSizeF(), window->font().pointSizeF() - 0.75);
         }
-        EXPECT_GE(field->font().pointSizeF(), window->font().pointSizeF() - 0.75);
-        if (!everyCase) {
+        if (!mode.article) {
             EXPECT_EQ(field->font(), window->font()) << "as before every case was asked";
         }
     }
