@@ -65,6 +65,25 @@ int32_t TTestSession::QuestionsInTest() const {
     return queue_.empty() ? running_.questions : static_cast<int32_t>(queue_.size());
 }
 
+NoQuestion TTestSession::WhyNoQuestion(bool onlyComparable) const {
+    if (!hasList_) {
+        return NoQuestion::NoList;
+    }
+    if (AskableEntries(list_) == 0) {
+        return NoQuestion::NoAskableWord;
+    }
+    // Were no word of the list asked yet, the check mark would still keep every one out: the
+    // mark, not the test, is why there is nothing to ask.
+    const std::vector<bool> noneAsked(list_.size(), false);
+    const bool allCases = running_.AllCases();
+    if (onlyComparable &&
+        !AnyQuestionLeft(list_, noneAsked, running_.onlyComparable, true, allCases) &&
+        AnyQuestionLeft(list_, noneAsked, false, false, allCases)) {
+        return NoQuestion::NoComparableWord;
+    }
+    return NoQuestion::NoneLeft;
+}
+
 std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, bool onlyComparable) {
     const bool fromQueue = !queue_.empty();
     const bool allCases = running_.AllCases();
@@ -72,22 +91,7 @@ std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, boo
                                    : AnyQuestionLeft(list_, asked_, running_.onlyComparable,
                                                      onlyComparable, allCases);
     if (!anyLeft) {
-        if (!hasList_) {
-            return NoQuestion::NoList;
-        }
-        if (AskableEntries(list_) == 0) {
-            return NoQuestion::NoAskableWord;
-        }
-        // Not one word of the list, asked or not, would be left with the check mark off: the
-        // mark, not the test, is why there is nothing to ask.
-        const std::vector<bool> noneAsked(list_.size(), false);
-        const bool anyComparable =
-            AnyQuestionLeft(list_, noneAsked, running_.onlyComparable, true, allCases);
-        if (onlyComparable && !anyComparable &&
-            AnyQuestionLeft(list_, noneAsked, false, false, allCases)) {
-            return NoQuestion::NoComparableWord;
-        }
-        return NoQuestion::NoneLeft;
+        return WhyNoQuestion(onlyComparable);
     }
 
     TQuestion question = fromQueue ? queue_[questionNumber_] : TQuestion{};

@@ -124,6 +124,8 @@ public:
 
 private:
     void Begin(std::vector<TQuestion> queue);
+    // Why Ask has no question, with the check mark onlyComparable as it stands.
+    NoQuestion WhyNoQuestion(bool onlyComparable) const;
 
     TAdjectives list_;
     bool hasList_ = false;
