@@ -188,105 +188,142 @@ QSize TRateChart::minimumSizeHint() const {
     return {metrics.averageCharWidth() * 30, metrics.height() * 7};
 }
 
+TRateChart::TMarks TRateChart::Marks() const {
+    const QFontMetrics metrics = fontMetrics();
+    TMarks marks{.axes = Axes(), .metrics = metrics, .text = palette().color(QPalette::Text)};
+    marks.padding = metrics.height() / 2;
+    marks.dotRadius = std::max(3.0, metrics.height() / 5.0);
+    marks.daySpacing = marks.axes.plot.width();
+    for (std::size_t i = 1; i < days_.size(); ++i) {
+        marks.daySpacing =
+            std::min(marks.daySpacing, marks.axes.PointOf(days_[i].date, 0).x() -
+                                           marks.axes.PointOf(days_[i - 1].date, 0).x());
+    }
+    // Smaller where a long span packs the days close, so that the line stays visible among them.
+    marks.dayRadius = std::clamp(marks.daySpacing * 0.4, 1.5, marks.dotRadius);
+    marks.lineWidth = std::max(2.0, metrics.height() / 8.0);
+    marks.strokeLength = 5 * marks.dotRadius;
+    return marks;
+}
+
 void TRateChart::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics = fontMetrics();
-    const TAxes axes = Axes();
-    const QRectF plot = axes.plot;
-    const QColor text = palette().color(QPalette::Text);
-    const int padding = metrics.height() / 2;
-    const double dotRadius = std::max(3.0, metrics.height() / 5.0);
-    // The days' points, smaller where a long span packs them close, so that the line stays
-    // visible among them.
-    double spacing = plot.width();
-    for (std::size_t i = 1; i < days_.size(); ++i) {
-        spacing = std::min(spacing, axes.PointOf(days_[i].date, 0).x() -
-                                        axes.PointOf(days_[i - 1].date, 0).x());
-    }
-    const double dayRadius = std::clamp(spacing * 0.4, 1.5, dotRadius);
-    const double lineWidth = std::max(2.0, metrics.height() / 8.0);
+    const TMarks marks = Marks();
+    DrawScale(painter, marks);
+    DrawDates(painter, marks);
+    DrawLegend(painter, marks);
+    // The points first, the line over them: the trend stays visible where a point lies on it.
+    DrawDays(painter, marks);
+    DrawAverage(painter, marks);
+    if (hasFocus())
+        DrawFocusFrame(painter);
+}
 
-    // The rates' scale, in quarters where the chart is high enough for five labels.
-    const bool quarters = plot.height() >= 5 * metrics.height() * 1.5;
+void TRateChart::DrawScale(QPainter& painter, const TMarks& marks) const {
+    const QRectF& plot = marks.axes.plot;
+    const int lineHeight = marks.metrics.height();
+    // In quarters where the chart is high enough for five labels, else in halves.
+    const bool quarters = plot.height() >= 5 * lineHeight * 1.5;
     const std::vector<int> steps =
         quarters ? std::vector<int>{0, 25, 50, 75, 100} : std::vector<int>{0, 50, 100};
     for (const int percent : steps) {
         const double y = plot.bottom() - percent / 100.0 * plot.height();
-        painter.setPen(QPen(percent == 0 ? text : palette().color(QPalette::Mid), 1));
+        // The 0 % line is the time axis, drawn as strongly as the text; the others only guide.
+        painter.setPen(QPen(percent == 0 ? marks.text : palette().color(QPalette::Mid), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(text);
+        painter.setPen(marks.text);
         painter.drawText(
-            QRectF(0, y - metrics.height() / 2.0, plot.left() - padding / 2.0, metrics.height()),
+            QRectF(0, y - lineHeight / 2.0, plot.left() - marks.padding / 2.0, lineHeight),
             Qt::AlignRight | Qt::AlignVCenter, ShownPercent(percent));
     }
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
+}
+
+void TRateChart::DrawDates(QPainter& painter, const TMarks& marks) const {
+    const QRectF& plot = marks.axes.plot;
+    painter.setPen(marks.text);
+    // Each date with a tick on the axis, so that it is plain which day it names.
     for (const TDateLabel& label : DateLabels()) {
         const double x = label.place.center().x();
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + padding / 3.0));
+        painter.drawLine(QPointF(x, plot.bottom()),
+                         QPointF(x, plot.bottom() + marks.padding / 3.0));
         painter.drawText(label.place, Qt::AlignCenter, label.text);
     }
+}
 
-    // The legend above the chart: a point for the days, a stroke for the average.
+void TRateChart::DrawLegend(QPainter& painter, const TMarks& marks) const {
+    // Above the chart, marked as the chart marks them: a point for the days, a stroke for the
+    // average.
     const double legendY = LegendHeight() / 2.0;
-    double x = plot.left();
+    double x = marks.axes.plot.left();
     painter.setPen(Qt::NoPen);
     painter.setBrush(RateColor());
-    painter.drawEllipse(QPointF(x + dotRadius, legendY), dotRadius, dotRadius);
-    x += 2 * dotRadius + padding / 2.0;
-    painter.setPen(text);
-    painter.drawText(QRectF(x, 0, metrics.horizontalAdvance(kRateLegend) + 1, LegendHeight()),
-                     Qt::AlignVCenter, kRateLegend);
-    x += metrics.horizontalAdvance(kRateLegend) + 2 * padding;
-    const double strokeLength = 5 * dotRadius;
-    painter.setPen(QPen(AverageColor(), lineWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(x, legendY), QPointF(x + strokeLength, legendY));
-    x += strokeLength + padding / 2.0;
-    painter.setPen(text);
-    painter.drawText(QRectF(x, 0, metrics.horizontalAdvance(kAverageLegend) + 1, LegendHeight()),
-                     Qt::AlignVCenter, kAverageLegend);
+    painter.drawEllipse(QPointF(x + marks.dotRadius, legendY), marks.dotRadius, marks.dotRadius);
+    x += 2 * marks.dotRadius + marks.padding / 2.0;
+    const int rateWidth = marks.metrics.horizontalAdvance(kRateLegend);
+    painter.setPen(marks.text);
+    painter.drawText(QRectF(x, 0, rateWidth + 1, LegendHeight()), Qt::AlignVCenter, kRateLegend);
+    x += rateWidth + 2 * marks.padding;
+    painter.setPen(QPen(AverageColor(), marks.lineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x, legendY), QPointF(x + marks.strokeLength, legendY));
+    x += marks.strokeLength + marks.padding / 2.0;
+    painter.setPen(marks.text);
+    painter.drawText(
+        QRectF(x, 0, marks.metrics.horizontalAdvance(kAverageLegend) + 1, LegendHeight()),
+        Qt::AlignVCenter, kAverageLegend);
+}
 
-    // The points first, the line over them: the trend stays visible where a point lies on it.
+void TRateChart::DrawDays(QPainter& painter, const TMarks& marks) const {
+    const TAxes& axes = marks.axes;
     painter.setPen(Qt::NoPen);
     painter.setBrush(RateColor());
     for (const TDay& day : days_)
-        painter.drawEllipse(axes.PointOf(day.date, day.rate), dayRadius, dayRadius);
+        painter.drawEllipse(axes.PointOf(day.date, day.rate), marks.dayRadius, marks.dayRadius);
     // Where the days lie far enough apart, each point carries its rate: a week reads at a glance.
-    if (spacing >= metrics.horizontalAdvance(ShownPercent(100)) + padding) {
-        painter.setPen(text);
-        for (const TDay& day : days_) {
-            const QPointF point = axes.PointOf(day.date, day.rate);
-            // On the side of the point away from the line, and below a point at the top.
-            const bool below =
-                point.y() - dotRadius - metrics.height() < plot.top() || day.rate < day.average;
-            const double top =
-                below ? point.y() + dotRadius : point.y() - dotRadius - metrics.height();
-            painter.drawText(QRectF(point.x() - spacing / 2, top, spacing, metrics.height()),
-                             Qt::AlignCenter, ShownPercent(day.rate));
-        }
+    const QFontMetrics& metrics = marks.metrics;
+    if (marks.daySpacing < metrics.horizontalAdvance(ShownPercent(100)) + marks.padding)
+        return;
+    painter.setPen(marks.text);
+    for (const TDay& day : days_) {
+        const QPointF point = axes.PointOf(day.date, day.rate);
+        // On the side of the point away from the line, and below a point at the top.
+        const bool below = point.y() - marks.dotRadius - metrics.height() < axes.plot.top() ||
+                           day.rate < day.average;
+        const double top =
+            below ? point.y() + marks.dotRadius : point.y() - marks.dotRadius - metrics.height();
+        painter.drawText(
+            QRectF(point.x() - marks.daySpacing / 2, top, marks.daySpacing, metrics.height()),
+            Qt::AlignCenter, ShownPercent(day.rate));
     }
+}
+
+void TRateChart::DrawAverage(QPainter& painter, const TMarks& marks) const {
+    const TAxes& axes = marks.axes;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(AverageColor(), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(AverageColor(), marks.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (days_.size() == 1) {
         // A single day has no line: its average is a stroke through its point.
         const QPointF point = axes.PointOf(days_.front().date, days_.front().average);
-        painter.drawLine(point - QPointF(strokeLength / 2, 0),
-                         point + QPointF(strokeLength / 2, 0));
-    } else if (!days_.empty()) {
-        // Segment by segment: Qt strokes one long path of many points several times slower.
-        for (std::size_t i = 1; i < days_.size(); ++i) {
-            painter.drawLine(axes.PointOf(days_[i - 1].date, days_[i - 1].average),
-                             axes.PointOf(days_[i].date, days_[i].average));
-        }
+        const QPointF halfStroke(marks.strokeLength / 2, 0);
+        painter.drawLine(point - halfStroke, point + halfStroke);
+        return;
     }
+    // Segment by segment: Qt strokes one long path of many points several times slower.
+    for (std::size_t i = 1; i < days_.size(); ++i) {
+        painter.drawLine(axes.PointOf(days_[i - 1].date, days_[i - 1].average),
+                         axes.PointOf(days_[i].date, days_[i].average));
+    }
+}
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-    }
+void TRateChart::DrawFocusFrame(QStylePainter& painter) const {
+    // Drawn by the style, so that the chart shows it is reached by Tab as the other controls do.
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Base);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void TRateChart::DescribeForScreenReader() {

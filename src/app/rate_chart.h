@@ -8,12 +8,16 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFontMetrics>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+class QPainter;
+class QStylePainter;
 
 namespace gradung {
 
@@ -77,8 +81,34 @@ private:
         QPointF PointOf(const QDate& day, double percent) const;
     };
 
+    // The measures the steps of painting share, taken from the font, so that the marks grow with
+    // the text.
+    struct TMarks {
+        TAxes axes;
+        QFontMetrics metrics;
+        QColor text;
+        int padding = 0;
+        // The legend's point, and how far a day's rate stands off its point.
+        double dotRadius = 0;
+        // The least distance between two days' points: the width a day's rate may take.
+        double daySpacing = 0;
+        double dayRadius = 0;
+        double lineWidth = 0;
+        // The legend's stroke for the average, and that of a single day.
+        double strokeLength = 0;
+    };
+
     int LegendHeight() const;
     TAxes Axes() const;
+    TMarks Marks() const;
+
+    // The steps of painting, each over what the earlier ones drew.
+    void DrawScale(QPainter& painter, const TMarks& marks) const;
+    void DrawDates(QPainter& painter, const TMarks& marks) const;
+    void DrawLegend(QPainter& painter, const TMarks& marks) const;
+    void DrawDays(QPainter& painter, const TMarks& marks) const;
+    void DrawAverage(QPainter& painter, const TMarks& marks) const;
+    void DrawFocusFrame(QStylePainter& painter) const;
     void DescribeForScreenReader();
 
     std::vector<TDay> days_;
