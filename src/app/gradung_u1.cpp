@@ -41,6 +41,8 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mFileNew, &TfGradung::mFileNewClick);
     Bind(mFileOpen, &TfGradung::mFileOpenClick);
     Bind(mFileRepeat, &TfGradung::mFileRepeatClick);
+    Bind(mFileWeaknesses, &TfGradung::mFileWeaknessesClick);
+    Bind(mFileProgress, &TfGradung::mFileProgressClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
     Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
     Bind(mSettingsType1, &TfGradung::mSettingsType1Click);
@@ -100,9 +102,7 @@ void TfGradung::UseList(TAdjectives list, const std::filesystem::path& file,
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
-    const std::string notice = report.Message(PathText(file), withContents);
-    if (!notice.empty())
-        AddLines(edDetails, notice);
+    AddLines(edDetails, report.Message(PathText(file), withContents));
 }
 
 void TfGradung::mFileNewClick(QObject* /*Sender*/) {
@@ -135,12 +135,31 @@ void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
         StartTest();
 }
 
+// A test of the words due for practice, the weakest first, each asked as it was missed; with none
+// due, a box says so and when the next one is, and the test on the window goes on.
+void TfGradung::mFileWeaknessesClick(QObject* /*Sender*/) {
+    auto due = progress.Weaknesses(session.List(), session.Pending().questions);
+    if (const std::string* nothingDue = std::get_if<std::string>(&due)) {
+        MessageDlg(GRADUNG_DISPLAY_NAME, *nothingDue, QMessageBox::Information);
+        return;
+    }
+    session.StartAsMissed(std::get<std::vector<TQuestionAgain>>(std::move(due)));
+    StartTest(true);
+}
+
+void TfGradung::mFileProgressClick(QObject* /*Sender*/) {
+    AddLines(edDetails, progress.ShowProgress(this));
+}
+
 // Puts the window into its state before the first question of a test with the running settings.
-void TfGradung::StartTest() {
+// Words practised again come in the case they were missed in, with any article: the field fits
+// the longest of those texts.
+void TfGradung::StartTest(bool weaknesses) {
     const TTestSettings& settings = session.Running();
-    laArticle->setVisible(settings.WithArticle());
-    edArticle->setVisible(settings.WithArticle());
-    FitTextsToField(edArticle, ToQt(AgreementTexts(settings.caseArticle)));
+    progress.BeginTest(settings, weaknesses);
+    ShowAnswerFields(settings.formsAsked, settings.WithArticle());
+    FitTextsToField(edArticle, ToQt(AgreementTexts(weaknesses ? std::optional(CaseArticle::None)
+                                                              : settings.caseArticle)));
 
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
@@ -148,15 +167,19 @@ void TfGradung::StartTest() {
     ClearAnswerArea();
     sgEval->SetColumn(1, {});
 
-    edComp->setEnabled(AsksComparative(settings.formsAsked));
-    edSup->setEnabled(AsksSuperlative(settings.formsAsked));
-
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
     // Return asks, rather than moving on to the next answer field of a test not yet asked.
     btQuestion->setFocus();
     questionClicks->Stop();
     mFileRepeat->setEnabled(false);
+}
+
+void TfGradung::ShowAnswerFields(FormsAsked formsAsked, bool withArticle) {
+    laArticle->setVisible(withArticle);
+    edArticle->setVisible(withArticle);
+    edComp->setEnabled(AsksComparative(formsAsked));
+    edSup->setEnabled(AsksSuperlative(formsAsked));
 }
 
 // Empties the typed answers, their red marks, the verdict and the explanation.
@@ -234,13 +257,19 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
 }
 
 // Tells why the test ends, disables the button until the next one and lists the words answered
-// wrongly, one line each, where anything was answered at all.
+// wrongly, one line each, and how the test compares with the one before, where anything was
+// answered at all. The end is recorded before the box waits for the learner.
 void TfGradung::EndTest(const std::string& reason) {
+    const bool answered = session.QuestionNumber() > 0;
+    const std::string comparison =
+        answered ? progress.EndTest(session.QuestionNumber(), session.RightAnswers()) : "";
     MessageDlg(GRADUNG_DISPLAY_NAME, reason, QMessageBox::Information);
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
-    if (session.QuestionNumber() > 0)
+    if (answered) {
         edDetails->setPlainText(ToQt(session.MistakesText()));
+        AddLines(edDetails, comparison);
+    }
 }
 
 void TfGradung::AskQuestion() {
@@ -257,29 +286,34 @@ void TfGradung::AskQuestion() {
                                 IntToStr(session.QuestionsInTest()) + ":"));
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    if (session.Running().WithArticle())
+    ShowAnswerFields(session.QuestionForms(), session.QuestionWithArticle());
+    if (session.QuestionWithArticle())
         edArticle->setText(ToQt(AgreementText(session.Question().agreement)));
 
     edPos->setText(ToQt(session.Entry().Positive));
     ClearAnswerArea();
+    AddLines(edDetails, session.QuestionReason());
 
-    (session.Running().formsAsked == FormsAsked::Superlative ? edSup : edComp)->setFocus();
+    (session.QuestionForms() == FormsAsked::Superlative ? edSup : edComp)->setFocus();
     btQuestion->setText(ToQt(kCaptionAnswer));
     questionClicks->Start();
 }
 
 void TfGradung::EvaluateAnswer() {
     questionClicks->Stop();
-    const TVerdict verdict =
-        session.Judge(edComp->text().toStdString(), edSup->text().toStdString()).verdict;
+    const TAnsweredQuestion answered =
+        session.Judge(edComp->text().toStdString(), edSup->text().toStdString());
+    // On the disk before the next question can be asked.
+    const std::string progressNotice = progress.Record(answered);
+    const TVerdict& verdict = answered.verdict;
     SetColor(edComp, verdict.comparativeWrong);
     SetColor(edSup, verdict.superlativeWrong);
     edEval->setText(ToQt(verdict.text));
-    if (!verdict.note.empty())
-        AddLines(edDetails, verdict.note);
+    AddLines(edDetails, verdict.note);
     mFileRepeat->setEnabled(!session.Mistakes().empty());
 
     AddLines(edDetails, session.Accepted().explanation);
+    AddLines(edDetails, progressNotice);
 
     sgEval->SetColumn(1, ToQt(session.ScoreTexts()));
 

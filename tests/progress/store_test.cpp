@@ -80,13 +80,13 @@ TEST_F(ProgressStoreTest, FiguresOfDaysGroupsAndWords) {
     };
     for (const Given& answer : given) {
         SetDay(answer.day);
-        store.BeginTest(TTestSettings{});
+        store.BeginTest(TStoredSettings{});
         ASSERT_TRUE(store.RecordAnswer(
             MakeAnswer(answer.word, answer.code, answer.category, answer.right)));
         store.EndTest(1, answer.right ? 1 : 0);
     }
     now_ = TMoment{now_.seconds + 7 * 86400, "2027-01-09"};
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     ASSERT_TRUE(store.RecordAnswers({MakeAnswer("schnell", "RR", Category::Regular, true),
                                      MakeAnswer("gut", "II", Category::Irregular, true)}));
     EXPECT_EQ(store.TakeNotice(), "");
@@ -120,7 +120,7 @@ TEST_F(ProgressStoreTest, FiguresOfDaysGroupsAndWords) {
 TEST_F(ProgressStoreTest, EndOfTestComparesWithTheTestBefore) {
     TProgressStore store(folder_, Clock());
     const auto test = [&store](int right, int of) {
-        store.BeginTest(TTestSettings{});
+        store.BeginTest(TStoredSettings{});
         for (int i = 0; i < of; ++i) {
             store.RecordAnswer(MakeAnswer("schnell", "RR", Category::Regular, i < right));
         }
@@ -130,7 +130,7 @@ TEST_F(ProgressStoreTest, EndOfTestComparesWithTheTestBefore) {
     EXPECT_EQ(test(13, 20), "Erfolg 65 %, im letzten Test 80 %.");
     // A second store is another instance: it compares with the last test either ended.
     TProgressStore other(folder_, Clock());
-    other.BeginTest(TTestSettings{});
+    other.BeginTest(TStoredSettings{});
     other.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
     EXPECT_EQ(other.EndTest(1, 1), "Erfolg 100 %, im letzten Test 65 %.");
     EXPECT_EQ(ComparisonText(80, std::nullopt, false), "Erfolg 80 %.");
@@ -205,7 +205,8 @@ TEST_F(ProgressStoreTest, UnusableFileIsSetAside) {
 TEST_F(ProgressStoreTest, NewerVersionIsLeftUntouched) {
     const auto file = folder_ / TProgressStore::FileName;
     MakeSqliteFile(file, std::string(SchemaSteps[0]) + "PRAGMA application_id = " +
-                             std::to_string(ProgressApplicationId) + "; PRAGMA user_version = 3;");
+                             std::to_string(ProgressApplicationId) + "; PRAGMA user_version = " +
+                             std::to_string(TProgressStore::SchemaVersion + 1) + ";");
     const std::string before = ReadBytes(file);
     TProgressStore store(folder_, Clock());
     EXPECT_FALSE(store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false)));
@@ -256,7 +257,7 @@ TEST_F(ProgressStoreTest, UnwritableFolderKeepsTheAnswersForLater) {
 
     // The kept answers are written to their own test, with its end.
     std::filesystem::remove(blocker);
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("rund", "RR", Category::Est, true)));
     EXPECT_EQ(store.Figures().answers, 3);
     EXPECT_EQ(store.Figures().tests, 2);
@@ -337,12 +338,12 @@ TEST_F(ProgressStoreTest, OnlyDeleteAllDeletesProgress) {
     EXPECT_TRUE(store.DeleteAll());
     EXPECT_TRUE(store.Figures().Empty());
     EXPECT_EQ(store.Figures().tests, 0);
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true)));
     EXPECT_EQ(store.EndTest(1, 1), "Erfolg 100 %, der erste Test im Lernstand.");
 
     // Deleted by another instance while a test runs here: the test's answers go on counting.
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
     TProgressStore(folder_, Clock()).DeleteAll();
     store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, true));
