@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradung_u1.h"
 
+#include "answer_area.h"
 #include "boxes.h"
 #include "design_font.h"
 #include "design_scale.h"
@@ -135,16 +136,10 @@ void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
         StartTest();
 }
 
-// A test of the words due for practice, the weakest first, each asked as it was missed; with none
-// due, a box says so and when the next one is, and the test on the window goes on.
+// A test of the words due for practice; with none due, the test on the window goes on.
 void TfGradung::mFileWeaknessesClick(QObject* /*Sender*/) {
-    auto due = progress.Weaknesses(session.List(), session.Pending().questions);
-    if (const std::string* nothingDue = std::get_if<std::string>(&due)) {
-        MessageDlg(GRADUNG_DISPLAY_NAME, *nothingDue, QMessageBox::Information);
-        return;
-    }
-    session.StartAsMissed(std::get<std::vector<TQuestionAgain>>(std::move(due)));
-    StartTest(true);
+    if (progress.StartWeaknesses(session))
+        StartTest();
 }
 
 void TfGradung::mFileProgressClick(QObject* /*Sender*/) {
@@ -152,19 +147,18 @@ void TfGradung::mFileProgressClick(QObject* /*Sender*/) {
 }
 
 // Puts the window into its state before the first question of a test with the running settings.
-// Words practised again come in the case they were missed in, with any article: the field fits
-// the longest of those texts.
-void TfGradung::StartTest(bool weaknesses) {
+// Words asked as they were missed come in any case: the field fits the longest case's texts.
+void TfGradung::StartTest() {
     const TTestSettings& settings = session.Running();
-    progress.BeginTest(settings, weaknesses);
-    ShowAnswerFields(settings.formsAsked, settings.WithArticle());
-    FitTextsToField(edArticle, ToQt(AgreementTexts(weaknesses ? std::optional(CaseArticle::None)
-                                                              : settings.caseArticle)));
+    progress.BeginTest(session);
+    ShowAnswerFields(*this, settings.formsAsked, settings.WithArticle());
+    const auto cases = session.AsksAsMissed() ? CaseArticle::None : settings.caseArticle;
+    FitTextsToField(edArticle, ToQt(AgreementTexts(cases)));
 
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
     edArticle->clear();
-    ClearAnswerArea();
+    ClearAnswerArea(*this);
     sgEval->SetColumn(1, {});
 
     btQuestion->setText(ToQt(kCaptionQuestion));
@@ -173,23 +167,6 @@ void TfGradung::StartTest(bool weaknesses) {
     btQuestion->setFocus();
     questionClicks->Stop();
     mFileRepeat->setEnabled(false);
-}
-
-void TfGradung::ShowAnswerFields(FormsAsked formsAsked, bool withArticle) {
-    laArticle->setVisible(withArticle);
-    edArticle->setVisible(withArticle);
-    edComp->setEnabled(AsksComparative(formsAsked));
-    edSup->setEnabled(AsksSuperlative(formsAsked));
-}
-
-// Empties the typed answers, their red marks, the verdict and the explanation.
-void TfGradung::ClearAnswerArea() {
-    edComp->clear();
-    edSup->clear();
-    SetColor(edComp, false);
-    SetColor(edSup, false);
-    edEval->clear();
-    edDetails->clear();
 }
 
 void TfGradung::mFileExitClick(QObject* /*Sender*/) {
@@ -257,19 +234,15 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
 }
 
 // Tells why the test ends, disables the button until the next one and lists the words answered
-// wrongly, one line each, and how the test compares with the one before, where anything was
-// answered at all. The end is recorded before the box waits for the learner.
+// wrongly and how the test compares with the one before, where anything was answered at all.
+// The end is recorded before the box waits for the learner.
 void TfGradung::EndTest(const std::string& reason) {
-    const bool answered = session.QuestionNumber() > 0;
-    const std::string comparison =
-        answered ? progress.EndTest(session.QuestionNumber(), session.RightAnswers()) : "";
+    const std::string comparison = progress.EndTest(session);
     MessageDlg(GRADUNG_DISPLAY_NAME, reason, QMessageBox::Information);
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
-    if (answered) {
-        edDetails->setPlainText(ToQt(session.MistakesText()));
-        AddLines(edDetails, comparison);
-    }
+    if (session.QuestionNumber() > 0)
+        edDetails->setPlainText(ToQt(session.MistakesText() + '\n' + comparison));
 }
 
 void TfGradung::AskQuestion() {
@@ -284,14 +257,14 @@ void TfGradung::AskQuestion() {
 
     SetCaption(laQuestion, ToQt("Frage " + IntToStr(session.QuestionNumber()) + "/" +
                                 IntToStr(session.QuestionsInTest()) + ":"));
+    ShowAnswerFields(*this, session.QuestionForms(), session.QuestionWithArticle());
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    ShowAnswerFields(session.QuestionForms(), session.QuestionWithArticle());
     if (session.QuestionWithArticle())
         edArticle->setText(ToQt(AgreementText(session.Question().agreement)));
 
     edPos->setText(ToQt(session.Entry().Positive));
-    ClearAnswerArea();
+    ClearAnswerArea(*this);
     AddLines(edDetails, session.QuestionReason());
 
     (session.QuestionForms() == FormsAsked::Superlative ? edSup : edComp)->setFocus();
@@ -305,15 +278,8 @@ void TfGradung::EvaluateAnswer() {
         session.Judge(edComp->text().toStdString(), edSup->text().toStdString());
     // On the disk before the next question can be asked.
     const std::string progressNotice = progress.Record(answered);
-    const TVerdict& verdict = answered.verdict;
-    SetColor(edComp, verdict.comparativeWrong);
-    SetColor(edSup, verdict.superlativeWrong);
-    edEval->setText(ToQt(verdict.text));
-    AddLines(edDetails, verdict.note);
+    ShowVerdict(*this, answered.verdict, session.Accepted().explanation, progressNotice);
     mFileRepeat->setEnabled(!session.Mistakes().empty());
-
-    AddLines(edDetails, session.Accepted().explanation);
-    AddLines(edDetails, progressNotice);
 
     sgEval->SetColumn(1, ToQt(session.ScoreTexts()));
 

@@ -53,9 +53,7 @@ private:
     void SetupControls();
     void UseList(TAdjectives list, const std::filesystem::path& file, const TListReport& report,
                  bool withContents);
-    void StartTest(bool weaknesses = false);
-    void ShowAnswerFields(FormsAsked formsAsked, bool withArticle);
-    void ClearAnswerArea();
+    void StartTest();
     void SetTypeMarks(FormsAsked type);
     void AskQuestion();
     void EvaluateAnswer();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_keeper.h"
 
+#include "boxes.h"
+#include "gradung_product.h"
 #include "progress/schedule.h"
 #include "progress_box.h"
 #include "rules/classify.h"
@@ -47,13 +49,14 @@ TProgressStore& TProgressKeeper::Store() {
     return *store_;
 }
 
-void TProgressKeeper::BeginTest(const TTestSettings& settings, bool weaknesses) {
+void TProgressKeeper::BeginTest(const TTestSession& session) {
+    const TTestSettings& settings = session.Running();
     settings_ = {static_cast<int32_t>(settings.formsAsked),
                  settings.superlativeWithArticle,
                  settings.AllCases(),
                  settings.onlyComparable,
                  settings.questions,
-                 weaknesses};
+                 session.AsksAsMissed()};
     if (store_)
         store_->BeginTest(settings_);
 }
@@ -68,25 +71,29 @@ std::string TProgressKeeper::Record(const TAnsweredQuestion& answered) {
     return store.TakeNotice();
 }
 
-std::string TProgressKeeper::EndTest(int32_t questions, int32_t correct) {
+std::string TProgressKeeper::EndTest(const TTestSession& session) {
+    if (session.QuestionNumber() == 0)
+        return {};
     TProgressStore& store = Store();
-    std::string comparison = store.EndTest(questions, correct);
+    std::string comparison = store.EndTest(session.QuestionNumber(), session.RightAnswers());
     return Joined(std::move(comparison), store.TakeNotice());
 }
 
-std::variant<std::vector<TQuestionAgain>, std::string>
-TProgressKeeper::Weaknesses(const TAdjectives& list, int32_t questions) {
+bool TProgressKeeper::StartWeaknesses(TTestSession& session) {
+    const TAdjectives& list = session.List();
+    const TTestSettings& settings = session.Pending();
     TProgressStore& store = Store();
     const std::string today = SystemNow().day;
     const TSchedule schedule = ScheduleWeaknesses(store, list, today);
     std::vector<TQuestionAgain> queue;
     for (const TDueWord& word : schedule.due) {
-        if (static_cast<int32_t>(queue.size()) >= questions)
+        if (static_cast<int32_t>(queue.size()) >= settings.questions)
             break;
         TQuestion question;
         // The store keeps the word, not the rule it was drawn for: the one it fits is that rule.
-        const std::optional<int32_t> category =
-            FittingCategory(list[word.index], false, question.endingKind, question.ending);
+        // "Nur steigerbare Adjektive" keeps the others out here as well.
+        const std::optional<int32_t> category = FittingCategory(
+            list[word.index], settings.onlyComparable, question.endingKind, question.ending);
         if (!category || !CanAskAgain(word))
             continue;
         question.adjective = static_cast<int32_t>(word.index);
@@ -96,10 +103,15 @@ TProgressKeeper::Weaknesses(const TAdjectives& list, int32_t questions) {
             {question, {static_cast<FormsAsked>(word.formsAsked), word.withArticle, word.reason}});
     }
     // With questions to ask, a notice waits in the store for the first answer's explanation.
-    if (queue.empty())
-        return Joined(NothingDueText(schedule.due.empty() ? schedule : TSchedule{}, today),
-                      store.TakeNotice());
-    return queue;
+    if (queue.empty()) {
+        MessageDlg(GRADUNG_DISPLAY_NAME,
+                   Joined(NothingDueText(schedule.due.empty() ? schedule : TSchedule{}, today),
+                          store.TakeNotice()),
+                   QMessageBox::Information);
+        return false;
+    }
+    session.StartAsMissed(std::move(queue));
+    return true;
 }
 
 std::string TProgressKeeper::ShowProgress(QWidget* parent) {

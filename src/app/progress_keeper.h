@@ -10,8 +10,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 class QWidget;
@@ -26,18 +26,19 @@ public:
     TProgressKeeper(const TProgressKeeper&) = delete;
     TProgressKeeper& operator=(const TProgressKeeper&) = delete;
 
-    // A test with settings begins; weaknesses: one of "Schwächen üben".
-    void BeginTest(const TTestSettings& settings, bool weaknesses);
+    // The test of session begins, with its running settings.
+    void BeginTest(const TTestSession& session);
     // Records answered at once. Gives what the explanation box is to say about the progress,
     // each thing once: empty where all went well.
     std::string Record(const TAnsweredQuestion& answered);
-    // The test ends with its score: "Erfolg 80 %, im letzten Test 65 %.", and any notice after it.
-    std::string EndTest(int32_t questions, int32_t correct);
+    // The test of session ends with its score: gives "Erfolg 80 %, im letzten Test 65 %.", with
+    // any notice after it; empty where nothing was answered, which leaves nothing to record.
+    std::string EndTest(const TTestSession& session);
 
-    // The questions of "Schwächen üben" on list, at most questions of them, the weakest first,
-    // each as it was missed; where none is due, what tells the learner so and when the next is.
-    std::variant<std::vector<TQuestionAgain>, std::string> Weaknesses(const TAdjectives& list,
-                                                                      int32_t questions);
+    // Starts a test of session that asks the words of its list due for practice, at most as many
+    // as the pending settings ask, the weakest first, each as it was missed. False where none is
+    // due: a box tells the learner so and when the next word is, and nothing changes.
+    bool StartWeaknesses(TTestSession& session);
 
     // The Lernstand box over parent, until the learner closes it; gives any notice, as Record.
     std::string ShowProgress(QWidget* parent);

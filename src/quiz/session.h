@@ -118,6 +118,9 @@ public:
     bool QuestionWithArticle() const { return askedAs_.withArticle; }
     // Why it is asked again; empty in a test of drawn questions or of this run's mistakes.
     const std::string& QuestionReason() const { return askedAs_.reason; }
+    // Whether the test asks its questions as they were once missed (StartAsMissed, and a repeat
+    // of the mistakes of such a test).
+    bool AsksAsMissed() const { return !queueAskedAs_.empty(); }
 
     // Judges the typed forms of the question asked last and counts the answer: once for each
     // question Ask gave.
