@@ -117,6 +117,45 @@ TEST_F(ProgressStoreTest, FiguresOfDaysGroupsAndWords) {
     EXPECT_EQ(figures.words[1].word, "alt");
 }
 
+// A missed question is read back as it was asked, so that "Schwächen üben" can ask it so again:
+// its forms, its article and, in a case, what begins the noun phrase.
+TEST_F(ProgressStoreTest, MissedQuestionsComeBackAsTheyWereAsked) {
+    struct Asked {
+        const char* word;
+        FormsAsked forms;
+        bool withArticle;
+        TAgreement agreement;
+    };
+    const std::vector<Asked> asked = {
+        {"alt", FormsAsked::Both, false, {}},
+        {"kalt", FormsAsked::Superlative, true, {Gender::Feminine, true}},
+        {"warm",
+         FormsAsked::Both,
+         true,
+         {Gender::Neuter, false, GrammaticalCase::Dative, CaseArticle::Possessive, 3}},
+        {"arm",
+         FormsAsked::Comparative,
+         true,
+         {Gender::Masculine, false, GrammaticalCase::Genitive, CaseArticle::None, 0}},
+    };
+    TProgressStore store(folder_, Clock());
+    for (const Asked& a : asked) {
+        TAnswer answer = MakeAnswer(a.word, "UU", Category::Umlaut, false);
+        answer.formsAsked = static_cast<int32_t>(a.forms);
+        answer.withArticle = a.withArticle;
+        answer.agreement = a.agreement;
+        ASSERT_TRUE(store.RecordAnswer(answer));
+    }
+    const std::vector<TWeakWord> weak = TProgressStore(folder_, Clock()).WeakWords();
+    ASSERT_EQ(weak.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(weak[i].lastWrong.entry.Positive, asked[i].word);
+        EXPECT_EQ(weak[i].lastWrong.formsAsked, static_cast<int32_t>(asked[i].forms)) << i;
+        EXPECT_EQ(weak[i].lastWrong.withArticle, asked[i].withArticle) << i;
+        EXPECT_EQ(weak[i].lastWrong.agreement, asked[i].agreement) << i;
+    }
+}
+
 TEST_F(ProgressStoreTest, EndOfTestComparesWithTheTestBefore) {
     TProgressStore store(folder_, Clock());
     const auto test = [&store](int right, int of) {
@@ -239,6 +278,10 @@ TEST_F(ProgressStoreTest, FirstVersionIsUpgraded) {
     EXPECT_EQ(figures.groups[0].group, RuleGroupName::Colloquial);
     EXPECT_EQ(figures.groups[0].rate, 0);
     EXPECT_EQ(figures.groups[1].group, RuleGroupName::EndingEr);
+    // Its answers were all after the definite article, as those of the second version.
+    const std::vector<TWeakWord> weak = store.WeakWords();
+    ASSERT_EQ(weak.size(), 1u);
+    EXPECT_EQ(weak[0].lastWrong.agreement, TAgreement{});
     EXPECT_EQ(store.TakeNotice(), "");
 }
 
