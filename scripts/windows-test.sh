@@ -10,8 +10,9 @@
 #   4. the real gradung.exe as a user starts it: in the word list's folder, at 96 and at 120 dpi,
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
 #      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show), the
-#      rules box on Alt+H, R, and ends with exit code 0 on "Beenden"; in a folder without a list
-#      it shows the error box, after whose OK the window opens.
+#      rules box on Alt+H, R, records an answer in %APPDATA%\Gradung and shows it in the
+#      Lernstand box on Strg+L, and ends with exit code 0 on "Beenden"; in a folder without a
+#      list it shows the error box, after whose OK the window opens.
 # The pictures taken of the window are kept in build/windows/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -131,6 +132,29 @@ check_window() {
     done
     echo "A click on 'Frage' changed $changed pixels of the window"
 
+    # The answer, typed after the pause that keeps a double click from answering, is written
+    # into the learner's progress in %APPDATA% before the verdict shows; Strg+L shows it.
+    touch "$work/before-answer-$dpi"
+    sleep 1
+    window_keys "$window" x Return Return
+    tries=0
+    until [ -n "$(find "$progress_folder" -maxdepth 1 -name 'lernstand.sqlite*' \
+        -newer "$work/before-answer-$dpi" 2>/dev/null)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 40 ] || fail "at $dpi dpi an answer left nothing in $progress_folder"
+        sleep 0.5
+    done
+    echo "The answer was recorded in $progress_folder"
+    box_open "$window" "^Lernstand$" "at $dpi dpi Strg+L opened no Lernstand box" ctrl+l
+    read -r width height < <(window_size "$box")
+    local screen_width screen_height
+    IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
+    [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
+        fail "at $dpi dpi the Lernstand box is $width × $height, larger than the screen"
+    window_shot root "$shots/progress-box-$dpi-dpi.png"
+    box_close "^Lernstand$" "at $dpi dpi Escape left the Lernstand box open"
+    echo "Strg+L opened the Lernstand box ($width × $height), and Escape closed it"
+
     # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
     box_open "$window" "Wortliste .*ffnen" "at $dpi dpi Strg+O opened no file box" ctrl+o
     window_shot root "$shots/file-box-$dpi-dpi.png"
@@ -139,8 +163,6 @@ check_window() {
 
     # Hilfe › Regeln by its underlined letters, whole on the screen.
     box_open "$window" "Regeln der Gradung" "at $dpi dpi Alt+H, R opened no rules box" alt+h r
-    local screen_width screen_height
-    IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
     read -r width height < <(window_size "$box")
     [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
         fail "at $dpi dpi the rules box is $width × $height, larger than the screen"
@@ -149,6 +171,10 @@ check_window() {
     echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
+
+# Where the program keeps the learner's progress: %APPDATA%\Gradung, as Windows (wine) names it.
+appdata=$(wine cmd /c echo %APPDATA% | tr -d '\r')
+progress_folder=$(winepath -u "$appdata" | tr -d '\r')/Gradung
 
 echo "== gradung.exe in the word list's folder"
 check_window 96

@@ -2,7 +2,9 @@
 // The learner's progress in the window: answers kept in the window's own folder, the Lernstand
 // box opened with Strg+L after a test, "Schwächen üben" asking the missed words as they were
 // missed, and a folder that cannot be written.
+#include "platform/system.h"
 #include "progress/calendar.h"
+#include "progress/store.h"
 #include "support.h"
 #include "when_modal.h"
 
@@ -45,7 +47,8 @@ struct Asked {
 
 class ProgressInWindow : public WindowTest {
 protected:
-    // Runs a test of ten, the comparable words answered wrongly; returns how each was asked.
+    // Runs a test of ten on a new store, the comparable words answered wrongly; returns how each
+    // was asked. Each answer is on the disk once its verdict shows: another connection reads it.
     std::map<QString, Asked> RunTestOfTen() {
         std::map<QString, Asked> wrong;
         const QRegularExpression verdict(QStringLiteral("^Falsch! K: (.*);  S: (.*)$"));
@@ -64,6 +67,7 @@ protected:
             else
                 EXPECT_EQ(CloseBox(QMessageBox::Ok, [&] { Answer(typed, typed); }).text,
                           kTestEnded);
+            EXPECT_EQ(TProgressStore(ProgressFolder()).Figures().answers, question);
             if (!comparable)
                 continue;
             const QRegularExpressionMatch forms = verdict.match(Edit("edEval")->text());
