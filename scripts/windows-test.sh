@@ -132,6 +132,23 @@ check_window() {
     done
     echo "A click on 'Frage' changed $changed pixels of the window"
 
+    # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
+    box_open "$window" "Wortliste .*ffnen" "at $dpi dpi Strg+O opened no file box" ctrl+o
+    window_shot root "$shots/file-box-$dpi-dpi.png"
+    box_close "Wortliste .*ffnen" "at $dpi dpi Escape left the file box open"
+    echo "Strg+O opened Windows' file box, and Escape closed it"
+
+    # Hilfe › Regeln by its underlined letters, whole on the screen.
+    box_open "$window" "Regeln der Gradung" "at $dpi dpi Alt+H, R opened no rules box" alt+h r
+    local screen_width screen_height
+    IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
+    read -r width height < <(window_size "$box")
+    [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
+        fail "at $dpi dpi the rules box is $width × $height, larger than the screen"
+    window_shot root "$shots/rules-box-$dpi-dpi.png"
+    box_close "Regeln der Gradung" "at $dpi dpi Escape left the rules box open"
+    echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
+
     # The answer, typed after the pause that keeps a double click from answering, is written
     # into the learner's progress in %APPDATA% before the verdict shows; Strg+L shows it.
     touch "$work/before-answer-$dpi"
@@ -145,30 +162,14 @@ check_window() {
         sleep 0.5
     done
     echo "The answer was recorded in $progress_folder"
-    box_open "$window" "^Lernstand$" "at $dpi dpi Strg+L opened no Lernstand box" ctrl+l
+    box_open "$window" "Lernstand" "at $dpi dpi Strg+L opened no Lernstand box" ctrl+l
     read -r width height < <(window_size "$box")
-    local screen_width screen_height
-    IFS=x read -r screen_width screen_height _ <<<"$x11_screen"
     [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
         fail "at $dpi dpi the Lernstand box is $width × $height, larger than the screen"
+    sleep 1 # mapped is not yet drawn
     window_shot root "$shots/progress-box-$dpi-dpi.png"
-    box_close "^Lernstand$" "at $dpi dpi Escape left the Lernstand box open"
+    box_close "Lernstand" "at $dpi dpi Escape left the Lernstand box open"
     echo "Strg+L opened the Lernstand box ($width × $height), and Escape closed it"
-
-    # The file box "Wortliste öffnen": xdotool's patterns go by bytes, and the ö has two.
-    box_open "$window" "Wortliste .*ffnen" "at $dpi dpi Strg+O opened no file box" ctrl+o
-    window_shot root "$shots/file-box-$dpi-dpi.png"
-    box_close "Wortliste .*ffnen" "at $dpi dpi Escape left the file box open"
-    echo "Strg+O opened Windows' file box, and Escape closed it"
-
-    # Hilfe › Regeln by its underlined letters, whole on the screen.
-    box_open "$window" "Regeln der Gradung" "at $dpi dpi Alt+H, R opened no rules box" alt+h r
-    read -r width height < <(window_size "$box")
-    [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
-        fail "at $dpi dpi the rules box is $width × $height, larger than the screen"
-    window_shot root "$shots/rules-box-$dpi-dpi.png"
-    box_close "Regeln der Gradung" "at $dpi dpi Escape left the rules box open"
-    echo "Alt+H, R opened the rules box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
 
