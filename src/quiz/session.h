@@ -62,6 +62,7 @@ struct TAskedAs {
     std::string reason; // "Zuletzt am 2. Januar falsch beantwortet."
 };
 
+// A question to ask again, and how.
 struct TQuestionAgain {
     TQuestion question;
     TAskedAs askedAs;
