@@ -33,7 +33,7 @@ struct TLargeStore {
         const int32_t perDay = 400, days = StoredAnswers / perDay;
         for (int32_t day = 0; day < days; ++day) {
             clock.day = DayText(today - days + day);
-            store->BeginTest(TTestSettings{});
+            store->BeginTest(TStoredSettings{});
             store->RecordAnswers(SimulatedTest(ShippedList(), perDay, day * 10 / days, random));
             store->EndTest(perDay, perDay / 2);
         }
@@ -55,7 +55,7 @@ void BM_RecordAnswer(benchmark::State& state) {
     std::mt19937 random(7);
     const std::vector<TAnswer> answers = SimulatedTest(ShippedList(), 1000, 10, random);
     std::vector<double> times;
-    large.store->BeginTest(TTestSettings{});
+    large.store->BeginTest(TStoredSettings{});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const bool recorded = large.store->RecordAnswer(answers[times.size() % answers.size()]);

@@ -69,7 +69,7 @@ void RecordSimulatedDays(TProgressStore& store, TMoment& clock, const std::strin
         for (int32_t test = 0; test < testsPerDay; ++test) {
             clock.day = DayText(number);
             clock.seconds = number * 86400 + 18 * 3600 + test * 20 * 60;
-            store.BeginTest(TTestSettings{3, false, false, false, questions, false});
+            store.BeginTest(TStoredSettings{.questions = questions});
             int32_t correct = 0;
             for (const TAnswer& answer : SimulatedTest(ShippedList(), questions, day, random)) {
                 clock.seconds += 20;

@@ -11,7 +11,8 @@
 #      its main window appears at the design's size scaled, answers a click on "Frage", opens
 #      Windows' own file box on Strg+O (which the window suite, driving Qt's, cannot show) and
 #      reads the list chosen in it, opens the rules box on Alt+H, R, asks with each article in
-#      every case (chosen by the menu's letters), and ends with exit code 0 on "Beenden"; in a
+#      every case (chosen by the menu's letters), records an answer in %APPDATA%\Gradung and
+#      shows it in the Lernstand box on Strg+L, and ends with exit code 0 on "Beenden"; in a
 #      folder without a list it shows the error box, after whose OK the window opens;
 #   5. gradung.exe left no Qt settings (HKCU\Software\QtProject), which Qt's file box writes.
 # The pictures taken of the window are kept in build/windows/screenshots/.
@@ -185,8 +186,34 @@ check_window() {
             "at $dpi dpi with the $mode article in every case"
     done
     echo "A question asked with each article in every case"
+    # The answer to the last of them, typed after the pause that keeps a double click from
+    # answering, is written into the learner's progress in %APPDATA% before the verdict shows;
+    # Strg+L shows it.
+    touch "$work/before-answer-$dpi"
+    sleep 1
+    window_keys "$window" x Return Return
+    tries=0
+    until [ -n "$(find "$progress_folder" -maxdepth 1 -name 'lernstand.sqlite*' \
+        -newer "$work/before-answer-$dpi" 2>/dev/null)" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 40 ] || fail "at $dpi dpi an answer left nothing in $progress_folder"
+        sleep 0.5
+    done
+    echo "The answer was recorded in $progress_folder"
+    box_open "$window" "Lernstand" "at $dpi dpi Strg+L opened no Lernstand box" ctrl+l
+    read -r width height < <(window_size "$box")
+    [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] ||
+        fail "at $dpi dpi the Lernstand box is $width × $height, larger than the screen"
+    sleep 1 # mapped is not yet drawn
+    window_shot root "$shots/progress-box-$dpi-dpi.png"
+    box_close "Lernstand" "at $dpi dpi Escape left the Lernstand box open"
+    echo "Strg+L opened the Lernstand box ($width × $height), and Escape closed it"
     program_quit "$window" || fail "at $dpi dpi the program ended with $? after Beenden"
 }
+
+# Where the program keeps the learner's progress: %APPDATA%\Gradung, as Windows (wine) names it.
+appdata=$(wine cmd /c echo %APPDATA% | tr -d '\r')
+progress_folder=$(winepath -u "$appdata" | tr -d '\r')/Gradung
 
 # Where Qt's file box keeps its state, which the window suite's Qt box wrote; it goes, so that the
 # end can tell whether gradung.exe with Windows' own box writes it.

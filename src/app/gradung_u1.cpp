@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradung_u1.h"
 
+#include "answer_area.h"
 #include "boxes.h"
 #include "design_font.h"
 #include "design_scale.h"
@@ -39,6 +40,8 @@ TfGradung::TfGradung(std::filesystem::path shippedListFolder, QWidget* parent)
     Bind(mFileNew, &TfGradung::mFileNewClick);
     Bind(mFileOpen, &TfGradung::mFileOpenClick);
     Bind(mFileRepeat, &TfGradung::mFileRepeatClick);
+    Bind(mFileWeaknesses, &TfGradung::mFileWeaknessesClick);
+    Bind(mFileProgress, &TfGradung::mFileProgressClick);
     Bind(mFileExit, &TfGradung::mFileExitClick);
     Bind(mSettingsQuestions, &TfGradung::mSettingsQuestionsClick);
     Bind(mSettingsType1, &TfGradung::mSettingsType1Click);
@@ -98,9 +101,7 @@ void TfGradung::UseList(TAdjectives list, const std::filesystem::path& file,
     mFileNew->trigger();
 
     // Once, in the box the first question's explanation will take over: "Neu" has just emptied it.
-    const std::string notice = report.Message(PathText(file), withContents);
-    if (!notice.empty())
-        AddLines(edDetails, notice);
+    AddLines(edDetails, report.Message(PathText(file), withContents));
 }
 
 void TfGradung::mFileNewClick(QObject* /*Sender*/) {
@@ -133,21 +134,30 @@ void TfGradung::mFileRepeatClick(QObject* /*Sender*/) {
         StartTest();
 }
 
+// A test of the words due for practice; with none due, the test on the window goes on.
+void TfGradung::mFileWeaknessesClick(QObject* /*Sender*/) {
+    if (progress.StartWeaknesses(session))
+        StartTest();
+}
+
+void TfGradung::mFileProgressClick(QObject* /*Sender*/) {
+    AddLines(edDetails, progress.ShowProgress(this));
+}
+
 // Puts the window into its state before the first question of a test with the running settings.
+// Words asked as they were missed come in any case: the field fits the longest case's texts.
 void TfGradung::StartTest() {
     const TTestSettings& settings = session.Running();
-    laArticle->setVisible(settings.WithArticle());
-    edArticle->setVisible(settings.WithArticle());
-    FitTextsToField(edArticle, ToQt(AgreementTexts(settings.caseArticle)));
+    progress.BeginTest(session);
+    ShowAnswerFields(*this, settings.formsAsked, settings.WithArticle());
+    const auto cases = session.AsksAsMissed() ? CaseArticle::None : settings.caseArticle;
+    FitTextsToField(edArticle, ToQt(AgreementTexts(cases)));
 
     SetCaption(laQuestion, QStringLiteral("Frage:"));
     edPos->clear();
     edArticle->clear();
-    ClearAnswerArea();
+    ClearAnswerArea(*this);
     sgEval->SetColumn(1, {});
-
-    edComp->setEnabled(AsksComparative(settings.formsAsked));
-    edSup->setEnabled(AsksSuperlative(settings.formsAsked));
 
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(true);
@@ -155,16 +165,6 @@ void TfGradung::StartTest() {
     btQuestion->setFocus();
     questionClicks->Stop();
     mFileRepeat->setEnabled(false);
-}
-
-// Empties the typed answers, their red marks, the verdict and the explanation.
-void TfGradung::ClearAnswerArea() {
-    edComp->clear();
-    edSup->clear();
-    SetColor(edComp, false);
-    SetColor(edSup, false);
-    edEval->clear();
-    edDetails->clear();
 }
 
 void TfGradung::mFileExitClick(QObject* /*Sender*/) {
@@ -234,13 +234,15 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
 }
 
 // Tells why the test ends, disables the button until the next one and lists the words answered
-// wrongly, one line each, where anything was answered at all.
+// wrongly and how the test compares with the one before, where anything was answered at all.
+// The end is recorded before the box waits for the learner.
 void TfGradung::EndTest(const std::string& reason) {
+    const std::string comparison = progress.EndTest(session);
     MessageDlg(GRADUNG_DISPLAY_NAME, reason, QMessageBox::Information);
     btQuestion->setText(ToQt(kCaptionQuestion));
     btQuestion->setEnabled(false);
     if (session.QuestionNumber() > 0)
-        edDetails->setPlainText(ToQt(session.MistakesText()));
+        edDetails->setPlainText(ToQt(session.MistakesText() + '\n' + comparison));
 }
 
 void TfGradung::AskQuestion() {
@@ -255,31 +257,29 @@ void TfGradung::AskQuestion() {
 
     SetCaption(laQuestion, ToQt("Frage " + IntToStr(session.QuestionNumber()) + "/" +
                                 IntToStr(session.QuestionsInTest()) + ":"));
+    ShowAnswerFields(*this, session.QuestionForms(), session.QuestionWithArticle());
     // Shown only while the article is asked: the hidden field is never emptied within a test, so
     // writing to it there would grow its text by a word each question.
-    if (session.Running().WithArticle())
+    if (session.QuestionWithArticle())
         edArticle->setText(ToQt(AgreementText(session.Question().agreement)));
 
     edPos->setText(ToQt(session.Entry().Positive));
-    ClearAnswerArea();
+    ClearAnswerArea(*this);
+    AddLines(edDetails, session.QuestionReason());
 
-    (session.Running().formsAsked == FormsAsked::Superlative ? edSup : edComp)->setFocus();
+    (session.QuestionForms() == FormsAsked::Superlative ? edSup : edComp)->setFocus();
     btQuestion->setText(ToQt(kCaptionAnswer));
     questionClicks->Start();
 }
 
 void TfGradung::EvaluateAnswer() {
     questionClicks->Stop();
-    const TVerdict verdict =
-        session.Judge(edComp->text().toStdString(), edSup->text().toStdString()).verdict;
-    SetColor(edComp, verdict.comparativeWrong);
-    SetColor(edSup, verdict.superlativeWrong);
-    edEval->setText(ToQt(verdict.text));
-    if (!verdict.note.empty())
-        AddLines(edDetails, verdict.note);
+    const TAnsweredQuestion answered =
+        session.Judge(edComp->text().toStdString(), edSup->text().toStdString());
+    // On the disk before the next question can be asked.
+    const std::string progressNotice = progress.Record(answered);
+    ShowVerdict(*this, answered.verdict, session.Accepted().explanation, progressNotice);
     mFileRepeat->setEnabled(!session.Mistakes().empty());
-
-    AddLines(edDetails, session.Accepted().explanation);
 
     sgEval->SetColumn(1, ToQt(session.ScoreTexts()));
 

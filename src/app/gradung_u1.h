@@ -6,6 +6,8 @@
 #include "double_click_guard.h"
 #include "list/adjectives.h"
 #include "platform/random.h"
+#include "platform/system.h"
+#include "progress_keeper.h"
 #include "quiz/session.h"
 #include "ui_gradung.h"
 
@@ -34,6 +36,8 @@ private:
     void mFileNewClick(QObject* Sender);
     void mFileOpenClick(QObject* Sender);
     void mFileRepeatClick(QObject* Sender);
+    void mFileWeaknessesClick(QObject* Sender);
+    void mFileProgressClick(QObject* Sender);
     void mFileExitClick(QObject* Sender);
     void mSettingsQuestionsClick(QObject* Sender);
     void mSettingsType1Click(QObject* Sender);
@@ -54,7 +58,6 @@ private:
     void UseList(TAdjectives list, const std::filesystem::path& file, const TListReport& report,
                  bool withContents);
     void StartTest();
-    void ClearAnswerArea();
     void SetTypeMarks(FormsAsked type);
     // The items of the article in every case, each with the article its noun phrases begin with.
     std::array<std::pair<QAction*, CaseArticle>, 3> CaseItems() const {
@@ -68,6 +71,7 @@ private:
     void AnswerReturnPressed(QLineEdit* field);
 
     TTestSession session;
+    TProgressKeeper progress{ProgressFolder()};
 
     // The list in use, as it was found at start or chosen (empty while there is none), and the
     // pause after "Frage" that keeps a double click from answering at once.

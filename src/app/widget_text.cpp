@@ -29,6 +29,8 @@ void SetColor(QLineEdit* edit, bool red) {
 }
 
 void AddLines(QPlainTextEdit* memo, const std::string& text) {
+    if (text.empty())
+        return;
     QString lines = ToQt(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');

@@ -27,9 +27,9 @@ void SetCaption(QLabel* label, const QString& caption);
 // default colour gives the field back the style's own palette.
 void SetColor(QLineEdit* edit, bool red);
 
-// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo. A text
-// longer than the box shows from its start, where a list's notice has its counts and an
-// explanation its rule; the scroll bar says that there is more.
+// Each line break of text (CR LF, or a lone CR or LF) starts a new line of the memo; an empty
+// text adds none. A text longer than the box shows from its start, where a list's notice has its
+// counts and an explanation its rule; the scroll bar says that there is more.
 void AddLines(QPlainTextEdit* memo, const std::string& text);
 
 // What read gives, read under the busy cursor, since a long list takes more than a moment. The

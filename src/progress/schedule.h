@@ -29,7 +29,7 @@ struct TDueWord {
     int32_t box = FirstBox;
     std::string due;       // the day it fell due
     std::string lastWrong; // the day of its last wrong answer
-    int32_t formsAsked = 3;
+    int32_t formsAsked = static_cast<int32_t>(FormsAsked::Both);
     bool withArticle = false;
     TAgreement agreement;
     std::string reason; // "Zuletzt am 2. Januar falsch beantwortet."

@@ -16,8 +16,11 @@ inline constexpr int32_t ProgressApplicationId = 0x47524144;
 // SchemaSteps[v] brings a file of version v to version v + 1. Step 1 (the rule group of each
 // answer, kept so that the figures of the groups need no classification of old answers) calls
 // the function gradung_rule_group(category, code), which the store gives every connection. The
-// indexes hold what the figures count, so that they need not read the answers themselves.
-inline constexpr std::array<const char*, 2> SchemaSteps{
+// indexes hold what the figures count, so that they need not read the answers themselves. Step 2
+// keeps what begins the noun phrase of an answer in a case (one of CaseArticle's values, and
+// which of Possessives), so that a word missed after "mein" is asked again after "mein"; the
+// answers of older files were all after the definite article, the default.
+inline constexpr std::array<const char*, 3> SchemaSteps{
     R"sql(
 CREATE TABLE tests (
     id INTEGER PRIMARY KEY,
@@ -61,6 +64,10 @@ CREATE INDEX wrong_answers ON answers (word, code, day, answered)
 ALTER TABLE answers ADD COLUMN rule_group TEXT NOT NULL DEFAULT '';
 UPDATE answers SET rule_group = gradung_rule_group(category, code);
 CREATE INDEX answers_by_group ON answers (rule_group, comparative_right, superlative_right);
+)sql",
+    R"sql(
+ALTER TABLE answers ADD COLUMN case_article INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE answers ADD COLUMN possessive INTEGER NOT NULL DEFAULT 0;
 )sql",
 };
 

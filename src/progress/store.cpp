@@ -408,7 +408,7 @@ bool TProgressStore::SetAside(bool foreign) {
     return opened;
 }
 
-void TProgressStore::BeginTest(const TTestSettings& settings) {
+void TProgressStore::BeginTest(const TStoredSettings& settings) {
     test_ = std::make_shared<TTestRecord>();
     test_->settings = settings;
     test_->started = clock_().seconds;
@@ -502,8 +502,8 @@ int TProgressStore::WritePending(std::vector<TTestRecord*>& made) {
     TStatement insert(
         db_, "INSERT INTO answers (test, answered, day, word, code, category, ending_kind, ending, "
              "forms_asked, with_article, gender, plural, grammatical_case, typed_comparative, "
-             "typed_superlative, comparative_right, superlative_right, rule_group) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+             "typed_superlative, comparative_right, superlative_right, rule_group, case_article, "
+             "possessive) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const TTestRecord* checked = nullptr;
     for (const TPending& pending : pending_) {
         TTestRecord& test = *pending.test;
@@ -540,6 +540,8 @@ int TProgressStore::WritePending(std::vector<TTestRecord*>& made) {
         insert.Bind(16, !answer.comparativeWrong);
         insert.Bind(17, !answer.superlativeWrong);
         insert.Bind(18, std::string(RuleGroup(answer.category, answer.entry.Code)));
+        insert.Bind(19, static_cast<int32_t>(answer.agreement.article));
+        insert.Bind(20, answer.agreement.possessive);
         if ((rc = insert.Step()) != SQLITE_DONE) {
             return rc;
         }
@@ -654,7 +656,8 @@ std::vector<TWeakWord> TProgressStore::WeakWords() {
              "WHERE a.id IN (SELECT max(id) FROM answers WHERE NOT (comparative_right AND "
              "superlative_right) GROUP BY word, code) GROUP BY a.id) "
              "SELECT a.day, a.word, a.code, a.rule_group, a.forms_asked, a.with_article, "
-             "a.gender, a.plural, a.grammatical_case, weak.later, coalesce(b.day, a.day) "
+             "a.gender, a.plural, a.grammatical_case, weak.later, coalesce(b.day, a.day), "
+             "a.case_article, a.possessive "
              "FROM weak JOIN answers a ON a.id = weak.id "
              "LEFT JOIN answers b ON b.id = weak.latest ORDER BY a.id");
     while (weak.Step() == SQLITE_ROW) {
@@ -672,6 +675,8 @@ std::vector<TWeakWord> TProgressStore::WeakWords() {
         }
         word.rightSince = static_cast<int32_t>(weak.Int(9));
         word.lastDay = weak.Text(10);
+        answer.agreement.article = static_cast<CaseArticle>(weak.Int(11));
+        answer.agreement.possessive = static_cast<int32_t>(weak.Int(12));
         words.push_back(std::move(word));
     }
     return words;

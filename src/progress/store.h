@@ -10,6 +10,7 @@
 #include "progress/calendar.h"
 #include "progress/figures.h"
 #include "quiz/answer.h"
+#include "quiz/quiz.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,8 +24,9 @@ struct sqlite3;
 namespace gradung {
 
 // The settings a test runs with.
-struct TTestSettings {
-    int32_t formsAsked = 3; // one of FormsAsked's values
+struct TStoredSettings {
+    // One of FormsAsked's values, as each row keeps it.
+    int32_t formsAsked = static_cast<int32_t>(FormsAsked::Both);
     bool withArticle = false;
     bool allCases = false;
     bool onlyComparable = false;
@@ -39,7 +41,7 @@ struct TAnswer {
     int32_t category = 0;
     int32_t endingKind = 0;
     std::string ending;
-    int32_t formsAsked = 3;
+    int32_t formsAsked = static_cast<int32_t>(FormsAsked::Both);
     bool withArticle = false;
     TAgreement agreement;
     std::string typedComparative;
@@ -55,7 +57,7 @@ struct TRecordedAnswer {
     std::string day;
     TAdjective entry;
     std::string group;
-    int32_t formsAsked = 3;
+    int32_t formsAsked = static_cast<int32_t>(FormsAsked::Both);
     bool withArticle = false;
     TAgreement agreement;
     bool right = false;
@@ -73,7 +75,7 @@ class TProgressStore {
 public:
     static constexpr const char* FileName = "lernstand.sqlite";
     // The version of the file's layout, in PRAGMA user_version.
-    static constexpr int32_t SchemaVersion = 2;
+    static constexpr int32_t SchemaVersion = 3;
 
     // The store in folder (ProgressFolder()); nothing is opened or made before it is needed, and
     // the file is made with the first answer.
@@ -86,7 +88,7 @@ public:
 
     // A new test begins; its row is written with its first answer, so that a test without
     // answers leaves nothing.
-    void BeginTest(const TTestSettings& settings);
+    void BeginTest(const TStoredSettings& settings);
     // Records answer at once, with any answers that could not be written before. False where it
     // could not be written now (it is kept for the next try).
     bool RecordAnswer(const TAnswer& answer);
@@ -114,7 +116,7 @@ private:
 
     // A test as the store writes it: its row once written, and its end once it has ended.
     struct TTestRecord {
-        TTestSettings settings;
+        TStoredSettings settings;
         int64_t started = 0; // 0: at its first answer
         std::optional<int64_t> row;
         int64_t ended = 0;

@@ -39,20 +39,44 @@ void TTestSession::Start(std::vector<TQuestion> queue) {
     Begin(std::move(queue));
 }
 
+void TTestSession::StartAsMissed(std::vector<TQuestionAgain> queue) {
+    running_ = pending_;
+    std::vector<TQuestion> questions;
+    std::vector<TAskedAs> askedAs;
+    for (TQuestionAgain& again : queue) {
+        questions.push_back(std::move(again.question));
+        askedAs.push_back(std::move(again.askedAs));
+    }
+    Begin(std::move(questions), std::move(askedAs));
+}
+
 bool TTestSession::RepeatMistakes(const TChance& chance) {
     if (mistakes_.empty()) {
         return false;
     }
     std::vector<TQuestion> queue;
+    std::vector<TAskedAs> askedAs;
     for (TMistake& mistake : RepeatOrder(chance, mistakes_)) {
+        // A test of questions asked as once missed asks each word once: its way of asking it
+        // follows the word, and today's mistake is why it is asked now.
+        if (!queueAskedAs_.empty()) {
+            const auto asked =
+                std::find_if(queue_.begin(), queue_.end(), [&](const TQuestion& question) {
+                    return question.adjective == mistake.question.adjective;
+                });
+            TAskedAs again = queueAskedAs_[static_cast<std::size_t>(asked - queue_.begin())];
+            again.reason.clear();
+            askedAs.push_back(std::move(again));
+        }
         queue.push_back(std::move(mistake.question));
     }
-    Begin(std::move(queue));
+    Begin(std::move(queue), std::move(askedAs));
     return true;
 }
 
-void TTestSession::Begin(std::vector<TQuestion> queue) {
+void TTestSession::Begin(std::vector<TQuestion> queue, std::vector<TAskedAs> askedAs) {
     queue_ = std::move(queue);
+    queueAskedAs_ = std::move(askedAs);
     questionNumber_ = 0;
     rightAnswers_ = 0;
     mistakes_.clear();
@@ -95,10 +119,14 @@ std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, boo
     }
 
     TQuestion question = fromQueue ? queue_[questionNumber_] : TQuestion{};
-    // A queued question in every case is asked in the case, gender and number it comes with; the
-    // superlative alone with the article draws its gender and number anew. The agreement is drawn
-    // before the entry, as a seed's sequence of questions has it.
-    if (!(fromQueue && allCases)) {
+    const bool askedAsMissed = fromQueue && !queueAskedAs_.empty();
+    askedAs_ = askedAsMissed ? queueAskedAs_[static_cast<std::size_t>(questionNumber_)]
+                             : TAskedAs{running_.formsAsked, running_.WithArticle(), {}};
+    // A queued question in every case, or one asked as it was missed, is asked in the case,
+    // gender and number it comes with; the superlative alone with the article draws its gender
+    // and number anew. The agreement is drawn before the entry, as a seed's sequence of questions
+    // has it.
+    if (!(fromQueue && allCases) && !askedAsMissed) {
         question.agreement =
             DrawAgreement(chance, running_.superlativeWithArticle, running_.caseArticle);
     }
@@ -109,7 +137,7 @@ std::variant<TQuestion, NoQuestion> TTestSession::Ask(const TChance& chance, boo
     ++questionNumber_;
     asked_[question.adjective] = true;
     question_ = std::move(question);
-    accepted_ = AcceptedAnswer(Entry(), question_, running_.superlativeWithArticle);
+    accepted_ = AcceptedAnswer(Entry(), question_, askedAs_.withArticle);
     return question_;
 }
 
@@ -118,10 +146,11 @@ TAnsweredQuestion TTestSession::Judge(const std::string& typedComparative,
     TAnsweredQuestion answered{questionNumber_,
                                Entry(),
                                question_,
-                               running_.formsAsked,
+                               askedAs_.formsAsked,
+                               askedAs_.withArticle,
                                typedComparative,
                                typedSuperlative,
-                               JudgeAnswer(running_.formsAsked, typedComparative, typedSuperlative,
+                               JudgeAnswer(askedAs_.formsAsked, typedComparative, typedSuperlative,
                                            accepted_.comparative, accepted_.superlative,
                                            accepted_.comparative2, accepted_.superlative2)};
     if (answered.verdict.Right()) {

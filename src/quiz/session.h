@@ -59,6 +59,20 @@ enum class NoQuestion { NoList, NoAskableWord, NoComparableWord, NoneLeft };
 // list's name and number of entries say which list holds no word to ask.
 std::string NoQuestionText(NoQuestion reason, const std::string& listName, std::size_t entries);
 
+// How a question is asked again as it was once missed, whatever the running test's settings:
+// its forms, whether its superlative takes the article, and why it is asked again.
+struct TAskedAs {
+    FormsAsked formsAsked = FormsAsked::Both;
+    bool withArticle = false;
+    std::string reason; // "Zuletzt am 2. Januar falsch beantwortet."
+};
+
+// A question to ask again, and how.
+struct TQuestionAgain {
+    TQuestion question;
+    TAskedAs askedAs;
+};
+
 // An answer judged, with everything about its question: what a record of the learner's answers
 // keeps of it.
 struct TAnsweredQuestion {
@@ -66,6 +80,7 @@ struct TAnsweredQuestion {
     TAdjective entry;
     TQuestion question;
     FormsAsked formsAsked = FormsAsked::Both;
+    bool withArticle = false; // the superlative (or, with a case, both forms) with the article
     std::string typedComparative;
     std::string typedSuperlative;
     TVerdict verdict;
@@ -89,6 +104,9 @@ public:
     // A new test with the pending settings that asks queue, in its order, and then ends (an empty
     // queue draws, as Start does). The queue's questions are about entries of the list in use.
     void Start(std::vector<TQuestion> queue);
+    // A new test with the pending settings that asks queue, in its order, each question in its
+    // agreement and in the forms of its askedAs, and then ends.
+    void StartAsMissed(std::vector<TQuestionAgain> queue);
     // A new test of the questions answered wrongly so far in this one, each once in an order drawn
     // by chance, with the settings of this one. False where there were none, and nothing changes.
     bool RepeatMistakes(const TChance& chance);
@@ -101,6 +119,14 @@ public:
     const TQuestion& Question() const { return question_; }
     const TAdjective& Entry() const { return list_[question_.adjective]; }
     const TAcceptedAnswer& Accepted() const { return accepted_; }
+    // How the question asked last is asked: the running settings, or those it was missed in.
+    FormsAsked QuestionForms() const { return askedAs_.formsAsked; }
+    bool QuestionWithArticle() const { return askedAs_.withArticle; }
+    // Why it is asked again; empty in a test of drawn questions or of this run's mistakes.
+    const std::string& QuestionReason() const { return askedAs_.reason; }
+    // Whether the test asks its questions as they were once missed (StartAsMissed, and a repeat
+    // of the mistakes of such a test).
+    bool AsksAsMissed() const { return !queueAskedAs_.empty(); }
 
     // Judges the typed forms of the question asked last and counts the answer: once for each
     // question Ask gave.
@@ -123,7 +149,7 @@ public:
     std::string MistakesText() const;
 
 private:
-    void Begin(std::vector<TQuestion> queue);
+    void Begin(std::vector<TQuestion> queue, std::vector<TAskedAs> askedAs = {});
     // Why Ask has no question, with the check mark onlyComparable as it stands.
     NoQuestion WhyNoQuestion(bool onlyComparable) const;
 
@@ -139,9 +165,12 @@ private:
     int32_t rightAnswers_ = 0;
     std::vector<TMistake> mistakes_;
     std::vector<TQuestion> queue_; // empty in a test of drawn questions
+    // Beside queue_, for each of its questions, where they are asked as once missed; else empty.
+    std::vector<TAskedAs> queueAskedAs_;
 
     TQuestion question_;
     TAcceptedAnswer accepted_;
+    TAskedAs askedAs_;
 };
 
 } // namespace gradung

@@ -211,6 +211,14 @@ std::string RulesAtAGlance() {
                       " In keiner dieser drei Arten abgefragt werden " + Undeclined().first +
                       ", denn " + Undeclined().second +
                       " werden nie dekliniert (der liebste ist der Superlativ von lieb)."),
+        // Where to practise the rules above that keep going wrong.
+        Paragraph("Lernstand und Schwächen",
+                  "Jede Antwort wird gleich gespeichert, nur auf diesem Computer. „Datei › "
+                  "Lernstand …“ (Strg+L) zeigt den Erfolg jedes Tages, jede Regel unter der "
+                  "Überschrift ihres Absatzes hier und die Wörter, die am häufigsten falsch "
+                  "waren. „Datei › Schwächen üben“ fragt die fälligen Wörter noch einmal so, wie "
+                  "sie falsch beantwortet wurden, die der schwächsten Regeln zuerst: ein falsch "
+                  "beantwortetes Wort gleich, ein richtig beantwortetes nach immer längerer Zeit."),
     };
     std::string text;
     for (const std::string& paragraph : paragraphs) {

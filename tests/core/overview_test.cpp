@@ -49,7 +49,7 @@ TEST(RulesAtAGlance, HasAParagraphForEachRuleInTheOrderTheyAreLearnt) {
                   "Adjektive auf -er", "Superlativ mit -est", "Partizipien", "Umlaut",
                   "Unregelmäßige Adjektive", "Nicht steigerbare Adjektive", "Umgangssprache",
                   "Mit bestimmtem Artikel in allen Fällen", "Mit Possessivartikel in allen Fällen",
-                  "Ohne Artikel in allen Fällen"}));
+                  "Ohne Artikel in allen Fällen", "Lernstand und Schwächen"}));
 }
 
 // A table that the rules change shows in the overview at once: each paragraph names every entry

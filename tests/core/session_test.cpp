@@ -335,6 +335,53 @@ INSTANTIATE_TEST_SUITE_P(
                      NoQuestion::NoneLeft}),
     [](const testing::TestParamInfo<NoneLeftCase>& info) { return std::string(info.param.name); });
 
+// Questions asked as they were once missed take their forms, article and agreement along,
+// whatever the running settings say, and so does a repeat of their mistakes, which no longer
+// says why each is asked: it was just answered wrongly.
+TEST(TestSession, QuestionsAskedAsMissedKeepTheirFormsIntoARepeat) {
+    TTestSession session;
+    session.UseList(kTen);
+    session.Pending().formsAsked = FormsAsked::Comparative;
+    const std::string reason = "Zuletzt am 2. Januar falsch beantwortet.";
+    const TAgreement plural{Gender::Feminine, true};
+    const TAgreement dative{Gender::Neuter, false, GrammaticalCase::Dative, CaseArticle::Possessive,
+                            1};
+    session.StartAsMissed(
+        {{{6, Category::Irregular, EndingKind::None, "", plural},
+          {FormsAsked::Superlative, true, reason}},
+         {{5, Category::Umlaut, EndingKind::None, "", dative}, {FormsAsked::Both, true, reason}}});
+    EXPECT_TRUE(session.AsksAsMissed());
+    TScript none({}); // nothing is drawn: the queue says it all
+
+    EXPECT_EQ(AskFrom(session, none).agreement, plural);
+    EXPECT_EQ(session.QuestionForms(), FormsAsked::Superlative);
+    EXPECT_TRUE(session.QuestionWithArticle());
+    EXPECT_EQ(session.QuestionReason(), reason);
+    EXPECT_EQ(session.Accepted().superlative, "die besten");
+    const TAnsweredQuestion wrong = Answer(session, false);
+    EXPECT_EQ(wrong.formsAsked, FormsAsked::Superlative);
+    EXPECT_TRUE(wrong.withArticle);
+    EXPECT_TRUE(wrong.verdict.superlativeWrong);
+    EXPECT_FALSE(wrong.verdict.comparativeWrong) << "the comparative was not asked";
+
+    EXPECT_EQ(AskFrom(session, none).agreement, dative);
+    EXPECT_EQ(session.QuestionForms(), FormsAsked::Both);
+    EXPECT_EQ(session.Accepted().comparative, "deinem älteren");
+    EXPECT_EQ(session.Accepted().superlative, "deinem ältesten");
+    EXPECT_TRUE(Answer(session, true).verdict.Right());
+
+    ASSERT_TRUE(session.RepeatMistakes(none.Chance()));
+    EXPECT_EQ(AskFrom(session, none).adjective, 6);
+    EXPECT_EQ(session.Question().agreement, plural);
+    EXPECT_EQ(session.QuestionForms(), FormsAsked::Superlative);
+    EXPECT_TRUE(session.QuestionWithArticle());
+    EXPECT_EQ(session.QuestionReason(), "");
+
+    // A test of drawn questions asks as its settings say again.
+    session.Start();
+    EXPECT_FALSE(session.AsksAsMissed());
+}
+
 // A repeat asks its queue and no more, whatever is still unasked in the list.
 TEST(TestSession, AQueueEndsAfterItsLastQuestion) {
     TTestSession session;

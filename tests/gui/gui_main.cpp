@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -129,6 +131,14 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", kPlatform);
     QApplication application(argc, argv);
+    // No window of a test, nor of a child process it starts, keeps its progress in the home of
+    // the one who runs the tests: each window test sets a folder of its own, this one catches
+    // every other window.
+    const QTemporaryDir dataHome;
+    if (!dataHome.isValid())
+        return 2;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    qputenv("APPDATA", QFile::encodeName(QDir::toNativeSeparators(dataHome.path())));
     gradung::UseDesignFont();
     gradung::UseWholeFrames();
     gradung::UseGermanQtTexts();

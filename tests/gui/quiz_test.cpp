@@ -107,14 +107,18 @@ TEST_F(WholeTest, TenQuestionsRightAndWrongThenNeu) {
         const QString details = Explanation();
         if (i == 9) { // the end of the test lists its mistakes in place of the explanation
             QString mistakes = QStringLiteral("Fehler in diesem Test:");
+            int right = 0;
             for (int k = 0; k < 10; ++k) {
-                if (steps[k].right)
+                if (steps[k].right && ++right)
                     continue;
                 const Forms& wrong = kTen.at(asked[k]);
                 mistakes += QStringLiteral("\n%1: %2, %3")
                                 .arg(asked[k], QString::fromUtf8(wrong.comparative),
                                      QString::fromUtf8(wrong.superlative));
             }
+            // and says how it compares: this window's store is new.
+            mistakes +=
+                QStringLiteral("\nErfolg %1 %, der erste Test im Lernstand.").arg(right * 10);
             EXPECT_EQ(details, mistakes);
         } else {
             EXPECT_TRUE(details.startsWith(QString::fromUtf8(forms.explanation)));

@@ -76,6 +76,11 @@ protected:
         return list;
     }
 
+    // The explanation box at the end of a test: the list of its mistakes, and on its last line
+    // how the test compares with the one before.
+    QString ListAtEnd() const { return Explanation().section(u'\n', 0, -2); }
+    QString ComparisonAtEnd() const { return Explanation().section(u'\n', -1); }
+
     bool RepeatEnabled() const { return Item("mFileRepeat")->isEnabled(); }
 };
 
@@ -85,7 +90,8 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     Choose("mFileNew");
     EXPECT_FALSE(RepeatEnabled());
     const QStringList asked = RunTest(10, kThree);
-    EXPECT_EQ(Explanation(), Listed(asked, kThree));
+    EXPECT_EQ(ListAtEnd(), Listed(asked, kThree));
+    EXPECT_EQ(ComparisonAtEnd(), QStringLiteral("Erfolg 70 %, der erste Test im Lernstand."));
     ASSERT_TRUE(RepeatEnabled());
 
     Choose("mFileRepeat");
@@ -98,7 +104,8 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
               std::set<QString>(kThree.begin(), kThree.end()));
     EXPECT_EQ(Cell(0), QStringLiteral("   3"));
     EXPECT_EQ(Cell(2), QStringLiteral("   1"));
-    EXPECT_EQ(Explanation(), Listed(repeated, {"hoch"}));
+    EXPECT_EQ(ListAtEnd(), Listed(repeated, {"hoch"}));
+    EXPECT_EQ(ComparisonAtEnd(), QStringLiteral("Erfolg 67 %, im letzten Test 70 %."));
     // A repeat's length is no setting: the number box goes on offering the test's count.
     EXPECT_EQ(AnswerInput(std::nullopt, [this] { Choose("mSettingsQuestions"); }).prefilled,
               QStringLiteral("10"));
@@ -106,7 +113,8 @@ TEST_F(RepeatMistakes, AsksExactlyTheWordsAnsweredWronglyThenEnds) {
     // The repeat test is the last test now: its one mistake is asked again, and then none is left.
     Choose("mFileRepeat");
     EXPECT_EQ(RunTest(1, {}), QStringList({"hoch"}));
-    EXPECT_EQ(Explanation(), QStringLiteral("Keine Fehler in diesem Test."));
+    EXPECT_EQ(ListAtEnd(), QStringLiteral("Keine Fehler in diesem Test."));
+    EXPECT_EQ(ComparisonAtEnd(), QStringLiteral("Erfolg 100 %, im letzten Test 67 %."));
     EXPECT_FALSE(RepeatEnabled());
 
     // "Neu" starts an ordinary test of the set count again.
@@ -201,7 +209,7 @@ TEST_P(RepeatInEveryCase, AWordComesBackWithItsArticleCaseGenderAndNumber) {
             QStringLiteral("\n%1: %2, %3").arg(positive, forms.captured(1), forms.captured(2));
     }
     ASSERT_EQ(wrong.size(), 3u);
-    EXPECT_EQ(Explanation(), listed);
+    EXPECT_EQ(ListAtEnd(), listed);
 
     Choose("mFileRepeat");
     for (int question = 1; question <= 3; ++question) {
@@ -217,7 +225,7 @@ TEST_P(RepeatInEveryCase, AWordComesBackWithItsArticleCaseGenderAndNumber) {
         EXPECT_EQ(Edit("edEval")->text(), QStringLiteral("Richtig!")) << positive.toStdString();
         wrong.erase(positive);
     }
-    EXPECT_EQ(Explanation(), QStringLiteral("Keine Fehler in diesem Test."));
+    EXPECT_EQ(ListAtEnd(), QStringLiteral("Keine Fehler in diesem Test."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Articles, RepeatInEveryCase,

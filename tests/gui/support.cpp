@@ -131,7 +131,15 @@ void WindowTest::StartWithoutList() {
     Launch();
 }
 
+QString WindowTest::DataHome() const {
+    return folder.filePath(QStringLiteral("daten"));
+}
+
+// Each window keeps its progress in its own folder: no test sees another's answers, and none
+// writes into the home of the one who runs the tests.
 void WindowTest::Launch() {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(DataHome()));
+    qputenv("APPDATA", QFile::encodeName(QDir::toNativeSeparators(DataHome())));
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
     window = std::make_unique<TfGradung>(std::filesystem::path(ShippedFolder().toStdString()));

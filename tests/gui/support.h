@@ -85,6 +85,8 @@ protected:
     // Writes lines, each with a line end, as the file at path, making its folder.
     void WriteListFile(const QString& path, const std::vector<std::string>& lines);
     QString ShippedFolder() const;
+    // Where the window's progress is kept: XDG_DATA_HOME and APPDATA, set for it alone.
+    QString DataHome() const;
 
     template <typename T> T* Get(const char* name) const {
         T* child = window->findChild<T*>(QString::fromLatin1(name));

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -133,7 +134,8 @@ TEST_F(StartUp, AbortInTheErrorBoxEndsTheProgramWithoutAWindow) {
 }
 
 // Every caption carries its underlined letter, which the screen reader leaves out of the name;
-// only "Wortliste öffnen" has a shortcut, with the key names of a German keyboard.
+// only "Wortliste öffnen" and "Lernstand" have a shortcut, with the key names of a German
+// keyboard.
 TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     Start(kSmallList);
     const auto texts = [](QWidget* menu) {
@@ -149,9 +151,11 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
             list << action->text();
             EXPECT_EQ(accessible->child(int(i))->text(QAccessible::Name),
                       QString(action->text()).remove(u'&'));
+            const std::map<QString, QString> shortcuts = {{"mFileOpen", "Strg+O"},
+                                                          {"mFileProgress", "Strg+L"}};
+            const auto shortcut = shortcuts.find(action->objectName());
             EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText),
-                      action->objectName() == QLatin1String("mFileOpen") ? QStringLiteral("Strg+O")
-                                                                         : QString())
+                      shortcut == shortcuts.end() ? QString() : shortcut->second)
                 << action->text().toStdString();
         }
         return list;
@@ -159,6 +163,7 @@ TEST_F(StartUp, MenuTreeHasMnemonicsAndNoItemTicksItself) {
     EXPECT_EQ(texts(window->menuBar()), QStringList({"&Datei", "&Einstellungen", "&Hilfe"}));
     EXPECT_EQ(texts(Get<QMenu>("mFile")),
               QStringList({"&Neu", QStringLiteral("&Wortliste öffnen …"), "&Fehler wiederholen",
+                           QStringLiteral("&Schwächen üben"), QStringLiteral("&Lernstand …"),
                            "&Beenden"}));
     EXPECT_EQ(
         texts(Get<QMenu>("mSettings")),
@@ -530,7 +535,7 @@ TEST_F(Keyboard, ExplanationBoxScrollsAndStaysReadOnly) {
     }
     auto* details = Get<QPlainTextEdit>("edDetails");
     const QString mistakes = details->toPlainText();
-    ASSERT_EQ(mistakes.count(u'\n'), 10) << "a heading and ten mistakes";
+    ASSERT_EQ(mistakes.count(u'\n'), 11) << "a heading, ten mistakes and the comparison";
 
     window->activateWindow(); // the box that ended the test has gone
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

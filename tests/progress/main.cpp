@@ -19,7 +19,7 @@ namespace gradung {
 int RecordInChild(const std::filesystem::path& folder, const std::filesystem::path& marker,
                   int limit) {
     TProgressStore store(folder);
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     for (int recorded = 0; limit == 0 || recorded < limit;) {
         if (!store.RecordAnswer(MakeAnswer("schnell", "RR", 0, recorded % 3 != 0))) {
             std::fprintf(stderr, "%s\n", store.TakeNotice().c_str());

@@ -80,13 +80,13 @@ TEST_F(ProgressStoreTest, FiguresOfDaysGroupsAndWords) {
     };
     for (const Given& answer : given) {
         SetDay(answer.day);
-        store.BeginTest(TTestSettings{});
+        store.BeginTest(TStoredSettings{});
         ASSERT_TRUE(store.RecordAnswer(
             MakeAnswer(answer.word, answer.code, answer.category, answer.right)));
         store.EndTest(1, answer.right ? 1 : 0);
     }
     now_ = TMoment{now_.seconds + 7 * 86400, "2027-01-09"};
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     ASSERT_TRUE(store.RecordAnswers({MakeAnswer("schnell", "RR", Category::Regular, true),
                                      MakeAnswer("gut", "II", Category::Irregular, true)}));
     EXPECT_EQ(store.TakeNotice(), "");
@@ -117,10 +117,49 @@ TEST_F(ProgressStoreTest, FiguresOfDaysGroupsAndWords) {
     EXPECT_EQ(figures.words[1].word, "alt");
 }
 
+// A missed question is read back as it was asked, so that "Schwächen üben" can ask it so again:
+// its forms, its article and, in a case, what begins the noun phrase.
+TEST_F(ProgressStoreTest, MissedQuestionsComeBackAsTheyWereAsked) {
+    struct Asked {
+        const char* word;
+        FormsAsked forms;
+        bool withArticle;
+        TAgreement agreement;
+    };
+    const std::vector<Asked> asked = {
+        {"alt", FormsAsked::Both, false, {}},
+        {"kalt", FormsAsked::Superlative, true, {Gender::Feminine, true}},
+        {"warm",
+         FormsAsked::Both,
+         true,
+         {Gender::Neuter, false, GrammaticalCase::Dative, CaseArticle::Possessive, 3}},
+        {"arm",
+         FormsAsked::Comparative,
+         true,
+         {Gender::Masculine, false, GrammaticalCase::Genitive, CaseArticle::None, 0}},
+    };
+    TProgressStore store(folder_, Clock());
+    for (const Asked& a : asked) {
+        TAnswer answer = MakeAnswer(a.word, "UU", Category::Umlaut, false);
+        answer.formsAsked = static_cast<int32_t>(a.forms);
+        answer.withArticle = a.withArticle;
+        answer.agreement = a.agreement;
+        ASSERT_TRUE(store.RecordAnswer(answer));
+    }
+    const std::vector<TWeakWord> weak = TProgressStore(folder_, Clock()).WeakWords();
+    ASSERT_EQ(weak.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(weak[i].lastWrong.entry.Positive, asked[i].word);
+        EXPECT_EQ(weak[i].lastWrong.formsAsked, static_cast<int32_t>(asked[i].forms)) << i;
+        EXPECT_EQ(weak[i].lastWrong.withArticle, asked[i].withArticle) << i;
+        EXPECT_EQ(weak[i].lastWrong.agreement, asked[i].agreement) << i;
+    }
+}
+
 TEST_F(ProgressStoreTest, EndOfTestComparesWithTheTestBefore) {
     TProgressStore store(folder_, Clock());
     const auto test = [&store](int right, int of) {
-        store.BeginTest(TTestSettings{});
+        store.BeginTest(TStoredSettings{});
         for (int i = 0; i < of; ++i) {
             store.RecordAnswer(MakeAnswer("schnell", "RR", Category::Regular, i < right));
         }
@@ -130,7 +169,7 @@ TEST_F(ProgressStoreTest, EndOfTestComparesWithTheTestBefore) {
     EXPECT_EQ(test(13, 20), "Erfolg 65 %, im letzten Test 80 %.");
     // A second store is another instance: it compares with the last test either ended.
     TProgressStore other(folder_, Clock());
-    other.BeginTest(TTestSettings{});
+    other.BeginTest(TStoredSettings{});
     other.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
     EXPECT_EQ(other.EndTest(1, 1), "Erfolg 100 %, im letzten Test 65 %.");
     EXPECT_EQ(ComparisonText(80, std::nullopt, false), "Erfolg 80 %.");
@@ -205,7 +244,8 @@ TEST_F(ProgressStoreTest, UnusableFileIsSetAside) {
 TEST_F(ProgressStoreTest, NewerVersionIsLeftUntouched) {
     const auto file = folder_ / TProgressStore::FileName;
     MakeSqliteFile(file, std::string(SchemaSteps[0]) + "PRAGMA application_id = " +
-                             std::to_string(ProgressApplicationId) + "; PRAGMA user_version = 3;");
+                             std::to_string(ProgressApplicationId) + "; PRAGMA user_version = " +
+                             std::to_string(TProgressStore::SchemaVersion + 1) + ";");
     const std::string before = ReadBytes(file);
     TProgressStore store(folder_, Clock());
     EXPECT_FALSE(store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, false)));
@@ -238,6 +278,10 @@ TEST_F(ProgressStoreTest, FirstVersionIsUpgraded) {
     EXPECT_EQ(figures.groups[0].group, RuleGroupName::Colloquial);
     EXPECT_EQ(figures.groups[0].rate, 0);
     EXPECT_EQ(figures.groups[1].group, RuleGroupName::EndingEr);
+    // Its answers were all after the definite article, as those of the second version.
+    const std::vector<TWeakWord> weak = store.WeakWords();
+    ASSERT_EQ(weak.size(), 1u);
+    EXPECT_EQ(weak[0].lastWrong.agreement, TAgreement{});
     EXPECT_EQ(store.TakeNotice(), "");
 }
 
@@ -256,7 +300,7 @@ TEST_F(ProgressStoreTest, UnwritableFolderKeepsTheAnswersForLater) {
 
     // The kept answers are written to their own test, with its end.
     std::filesystem::remove(blocker);
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("rund", "RR", Category::Est, true)));
     EXPECT_EQ(store.Figures().answers, 3);
     EXPECT_EQ(store.Figures().tests, 2);
@@ -337,12 +381,12 @@ TEST_F(ProgressStoreTest, OnlyDeleteAllDeletesProgress) {
     EXPECT_TRUE(store.DeleteAll());
     EXPECT_TRUE(store.Figures().Empty());
     EXPECT_EQ(store.Figures().tests, 0);
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     EXPECT_TRUE(store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true)));
     EXPECT_EQ(store.EndTest(1, 1), "Erfolg 100 %, der erste Test im Lernstand.");
 
     // Deleted by another instance while a test runs here: the test's answers go on counting.
-    store.BeginTest(TTestSettings{});
+    store.BeginTest(TStoredSettings{});
     store.RecordAnswer(MakeAnswer("gut", "II", Category::Irregular, true));
     TProgressStore(folder_, Clock()).DeleteAll();
     store.RecordAnswer(MakeAnswer("alt", "UU", Category::Umlaut, true));
