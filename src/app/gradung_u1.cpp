@@ -120,11 +120,10 @@ void TfGradung::mFileOpenClick(QObject* /*Sender*/) {
     TAdjectives list;
     TListReport report;
     const std::string failure = WhileBusy([&] { return ReadChosenList(list, report, *file); });
-    if (!failure.empty()) {
+    if (failure.empty())
+        UseList(std::move(list), *file, report, true);
+    else
         MessageDlg(GRADUNG_DISPLAY_NAME, failure, QMessageBox::Warning);
-        return;
-    }
-    UseList(std::move(list), *file, report, true);
 }
 
 // A test of the questions answered wrongly in the test on the window, each once, in random order,
@@ -233,9 +232,8 @@ void TfGradung::btQuestionClick(QObject* /*Sender*/) {
         EvaluateAnswer();
 }
 
-// Tells why the test ends, disables the button until the next one and lists the words answered
-// wrongly and how the test compares with the one before, where anything was answered at all.
-// The end is recorded before the box waits for the learner.
+// Records the end, then tells why the test ends, disables the button until the next test and lists
+// the words answered wrongly and how the test compares with the last, where any was answered.
 void TfGradung::EndTest(const std::string& reason) {
     const std::string comparison = progress.EndTest(session);
     MessageDlg(GRADUNG_DISPLAY_NAME, reason, QMessageBox::Information);
