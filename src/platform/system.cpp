@@ -84,7 +84,7 @@ std::filesystem::path ProgressFolder() {
     return appData != nullptr && *appData != L'\0' ? std::filesystem::path(appData) / "Gradung"
                                                    : std::filesystem::path();
 #else
-    // The base directory specification ignores a relative $XDG_DATA_HOME.
+    // A relative $XDG_DATA_HOME counts as unset, as freedesktop.org's base directories have it.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
         return std::filesystem::path(dataHome) / "gradung";
