@@ -37,6 +37,15 @@ struct TFileType {
     std::wstring patterns;
 };
 
+// The entry of the list that IFileDialog::SetFileTypes takes, as the method's own declaration
+// gives it: pointers to a type's name and to its patterns.
+template <typename Method> struct TEntryOf;
+template <typename Result, typename Box, typename Entry>
+struct TEntryOf<Result (Box::*)(UINT, const Entry*)> {
+    using Type = Entry;
+};
+using TBoxFileType = TEntryOf<decltype(&IFileDialog::SetFileTypes)>::Type;
+
 std::vector<TFileType> FileTypes(const QString& filters) {
     std::vector<TFileType> types;
     for (const QString& filter : filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
@@ -80,11 +89,11 @@ bool ShowWindowsOpenBox(QWidget* owner, const QString& caption, const std::files
                     FOS_NOCHANGEDIR);
     box->SetTitle(caption.toStdWString().c_str());
     const std::vector<TFileType> types = FileTypes(filters);
-    std::vector<COMDLG_FILTERSPEC> specs;
+    std::vector<TBoxFileType> entries;
     for (const TFileType& type : types)
-        specs.push_back({type.name.c_str(), type.patterns.c_str()});
-    if (!specs.empty())
-        box->SetFileTypes(static_cast<UINT>(specs.size()), specs.data());
+        entries.push_back({type.name.c_str(), type.patterns.c_str()});
+    if (!entries.empty())
+        box->SetFileTypes(static_cast<UINT>(entries.size()), entries.data());
     TComPointer<IShellItem> start;
     if (SUCCEEDED(SHCreateItemFromParsingName(folder.c_str(), nullptr, IID_IShellItem,
                                               reinterpret_cast<void**>(start.put()))))
